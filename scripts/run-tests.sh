@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with the sanitizers on and runs
+# the whole test suite. Tests that need a display run under Xvfb with Mesa's
+# software OpenGL, and sound goes to OpenAL Soft's null output.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZO_TEST_BUILD_DIR:-$root/build-tests}
+jobs=${ZO_JOBS:-$(nproc)}
+
+bash "$root/scripts/install-deps.sh"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZO_SANITIZE=ON \
+  -DZO_BUILD_TESTS=ON -DZO_BUILD_BENCH=ON
+cmake --build "$build" -j "$jobs"
+
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${test_home:-}" ] && rm -rf "$test_home"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  # Xvfb picks a free display number and writes it to the given descriptor.
+  display_file=$(mktemp)
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$display_file")"
+  rm -f "$display_file"
+fi
+
+# Never touch the real user's documents folder.
+test_home=$(mktemp -d)
+export HOME="$test_home"
+unset XDG_DOCUMENTS_DIR XDG_CONFIG_HOME
+export LIBGL_ALWAYS_SOFTWARE=1
+export ALSOFT_DRIVERS=null
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
