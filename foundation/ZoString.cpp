@@ -98,7 +98,9 @@ void ZoString::AssignBytes(const char* text, uint32_t count) {
     int64_t offset = OffsetInBuffer(text);
     Reserve(count);
     if (buffer) {
-        memmove(buffer, offset >= 0 ? buffer + offset : text, count);
+        // An empty source may be a string that never allocated (null text).
+        if (count > 0)
+            memmove(buffer, offset >= 0 ? buffer + offset : text, count);
         buffer[count] = '\0';
     }
     length = count;

@@ -125,6 +125,16 @@ TEST(ZoString, OperationsOnItsOwnText) {
     EXPECT_STREQ(s.CStr(), "abc-abc-abc");
 }
 
+TEST(ZoString, AssigningAnEmptyStringEmpties) {
+    ZoString text("x");
+    ZoString never;
+    text = never; // the source has no storage at all
+    EXPECT_STREQ(text.CStr(), "");
+    EXPECT_EQ(text.Length(), 0u);
+    text.Assign("");
+    EXPECT_EQ(text.Length(), 0u);
+}
+
 TEST(ZoString, FormatReplacesContent) {
     ZoString s("xyz");
     s.Format("%d", -5);
