@@ -1,0 +1,69 @@
+#include "gui/ZoMovement2.h"
+
+#include "gui/ZoI3DObject.h"
+
+void ZoMovement2::Play() {
+    // Without this a replay would stop at its first update with nothing
+    // applied: the flag only clears when the movement is configured anew.
+    if (!running && finished) {
+        finished = false;
+        elapsed = 0.0;
+    }
+    ZoAnimation::Play();
+}
+
+void ZoMovement2::SetTarget(ZoI3DObject* object) {
+    target = object;
+    Play();
+}
+
+void ZoMovement2::ConfigureFromStream(ZoI3DObject* object, double milliseconds, ZoStream& stream) {
+    Stop();
+    ZoCurve* curves[ZO_MOVE_CHANNEL_COUNT];
+    for (int i = 0; i < ZO_MOVE_CHANNEL_COUNT; ++i)
+        curves[i] = &channels[i].curve;
+    ZoReadMovementCurves(stream, curves, "ZoMovement2::ConfigureFromStream");
+    duration = milliseconds;
+    target = object;
+    elapsed = 0.0;
+    finished = false;
+}
+
+double ZoMovement2::ValueOf(const Channel& channel) const {
+    double a = SampleCurve(channel.curve, elapsed, duration);
+    return channel.startValue + a * (channel.endValue - channel.startValue);
+}
+
+void ZoMovement2::Update(double now) {
+    if (finished) {
+        Stop();
+        onFinished.Call();
+        return;
+    }
+    elapsed = now - startTime;
+    if (elapsed < 0.0)
+        elapsed = 0.0;
+    if (elapsed >= duration) {
+        elapsed = duration;
+        finished = true;
+    }
+    if (target)
+        Apply();
+}
+
+void ZoMovement2::Apply() {
+    ZoVector3f32 position = target->Position();
+    float* components[3] = {&position.x, &position.y, &position.z};
+    for (int i = ZO_MOVE_POSITION_X; i <= ZO_MOVE_POSITION_Z; ++i)
+        if (!channels[i].curve.IsEmpty())
+            *components[i] = float(ValueOf(channels[i]));
+    target->SetPosition(position);
+    if (!channels[ZO_MOVE_ROTATION_Z].curve.IsEmpty())
+        target->SetRotationAngle(float(ValueOf(channels[ZO_MOVE_ROTATION_Z])));
+    if (!channels[ZO_MOVE_SCALE_XY].curve.IsEmpty()) {
+        float v = float(ValueOf(channels[ZO_MOVE_SCALE_XY]));
+        target->SetScale({v, v, target->Scale().z});
+    }
+    if (!channels[ZO_MOVE_OPACITY].curve.IsEmpty())
+        target->SetOpacity(float(ValueOf(channels[ZO_MOVE_OPACITY])));
+}

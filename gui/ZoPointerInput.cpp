@@ -1,0 +1,18 @@
+#include "gui/ZoPointerInput.h"
+
+#include "foundation/ZoString.h"
+#include "media/ZoSoundManager.h"
+#include "platform/ZoInputMgr.h"
+#include "platform/ZoScreen.h"
+
+ZoVector3f32 ZoPointerWindowPoint(uint32_t id) {
+    ZoPoint2i at = ZoInputMgr::Instance()->Position(id);
+    // The inverse of the input manager's flip, with the same height.
+    int32_t height = int32_t(ZoScreen::Instance()->Height());
+    return {float(at.x), float(height - at.y), 0.0f};
+}
+
+void ZoPlayInterfaceSound(const ZoString& path) {
+    if (!path.IsEmpty())
+        ZoSoundManager::Instance()->PlaySFX(path);
+}
