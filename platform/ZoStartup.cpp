@@ -1,0 +1,63 @@
+#include "platform/ZoStartup.h"
+
+#include "platform/ZoFile.h"
+#include "platform/ZoInputMgr.h"
+#include "platform/ZoMainWindow.h"
+#include "platform/ZoMessageBox.h"
+#include "platform/ZoOpenGLContext.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const kDriverRefused = "The driver of you graphic card is not installed. Please check "
+                                   "with your hardware device vendor to install/reinstall it";
+
+} // namespace
+
+bool ZoStartup::RedirectLog(const ZoString& path) {
+    const ZoPath resolved = ZoFile::ResolvePath(path);
+    if (resolved.IsEmpty())
+        return false;
+    // freopen closes the stream it was given even when the new file does not
+    // open, so try the file first.
+    FILE* probe = std::fopen(resolved.CStr(), "a+");
+    if (!probe)
+        return false;
+    std::fclose(probe);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    outRedirected = std::freopen(resolved.CStr(), "a+", stdout) != nullptr;
+    errRedirected = std::freopen(resolved.CStr(), "a+", stderr) != nullptr;
+    return outRedirected;
+}
+
+void ZoStartup::CloseLog() {
+    if (outRedirected)
+        std::fclose(stdout);
+    if (errRedirected)
+        std::fclose(stderr);
+    outRedirected = false;
+    errRedirected = false;
+}
+
+ZoInputMgr* ZoStartup::StartInput(ZoMainWindowBase* window) {
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    input->SetWindow(window);
+    input->Initialise();
+    return input;
+}
+
+bool ZoStartup::RefuseSoftwareRenderer(const char* vendor, const char* renderer) {
+    return ZoOpenGLContext::IsRefusedDriver(vendor, renderer) && Refuse();
+}
+
+bool ZoStartup::RefuseCurrentRenderer() {
+    return ZoOpenGLContext::IsCurrentDriverRefused() && Refuse();
+}
+
+bool ZoStartup::Refuse() {
+    ZoMainWindow::Instance()->Close();
+    ZoMessageBox::ShowWarning(kDriverRefused);
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/ZoString.h"
+
+class ZoInputMgr;
+class ZoMainWindowBase;
+
+// Steps of the program's start-up and shutdown that the entry point runs in
+// order (see main.cpp).
+class ZoStartup {
+public:
+    // Reopens standard output and standard error in append mode on `path`
+    // (resolved as every program path, so "Backup/..." lands in the user's
+    // documents). Only when the file opens: otherwise the output stays where
+    // it was and the answer is false.
+    static bool RedirectLog(const ZoString& path);
+    // Closes the two streams RedirectLog reopened; nothing when it did not.
+    static void CloseLog();
+
+    // Adopts the input manager instance (the one code may already have asked
+    // for), gives it the window and initialises it.
+    static ZoInputMgr* StartInput(ZoMainWindowBase* window);
+
+    // The system's software OpenGL renderer cannot run the game: when the
+    // driver is refused, closes the window, tells the user and answers true.
+    static bool RefuseSoftwareRenderer(const char* vendor, const char* renderer);
+    // The same for the driver of the current context.
+    static bool RefuseCurrentRenderer();
+
+private:
+    static bool Refuse();
+    inline static bool outRedirected = false;
+    inline static bool errRedirected = false;
+};
