@@ -1,0 +1,144 @@
+-- The main menu: the island at night behind a panel of buttons, the title
+-- above, a slowly turning compass, and a lantern the player may light.
+
+local dir = "2D/Menus/Main/"
+
+-- A sprite that fills its parent (the state pictures of buttons and boxes).
+local function filling(name, file)
+    return ZoSpriteLayout{
+        name = name,
+        sizeType = Percent,
+        size = {1, 1},
+        image = dir .. file,
+    }
+end
+
+-- A button showing `file` .. "_up.png", "_down.png" and "_disabled.png",
+-- which reacts a little beyond its picture.
+local function button(name, file, width, height, zone, extra)
+    local properties = {
+        name = name,
+        sizeType = Pixel,
+        size = {width, height},
+        validationSound = "Sounds/SFX/ChoixMenu.wav",
+        upLayout = filling(name .. "Up", file .. "_up.png"),
+        downLayout = filling(name .. "Down", file .. "_down.png"),
+        disabledLayout = filling(name .. "Disabled", file .. "_disabled.png"),
+        hitZone = ZoLayout{ name = name .. "Zone", sizeType = Percent, size = zone },
+    }
+    for key, value in pairs(extra or {}) do
+        properties[key] = value
+    end
+    return ZoButtonLayout(properties)
+end
+
+local function menuButton(name, file)
+    return button(name, file, 240, 48, {1.04, 1.15})
+end
+
+local function iconButton(name, file, position)
+    return button(name, file, 48, 48, {1.3, 1.3}, { position = position })
+end
+
+-- The menu is thin in depth: every layer of its tree then stays in front
+-- of the layouts that come after it in the screen (the plank transition).
+ZoLayout{
+    name = "menu",
+    sizeType = Percent,
+    size = {1, 1, 0.05},
+    -- The picture keeps its shape: it takes the window's height and as much
+    -- of its width as the window shows (its sides are cropped).
+    ZoSpriteLayout{
+        name = "menuBackground",
+        sizeType = Percent,
+        size = {1, 1},
+        ratioMode = PanScan,
+        safeAreaRatio = 1,
+        image = dir .. "Background.jpg",
+    },
+    -- A square a fifth of the window's height: the compass turns in it
+    -- without being stretched.
+    ZoLayout{
+        name = "compassFrame",
+        sizeType = Percent,
+        size = {0.2, 0.2},
+        ratio = 0.2,
+        ratioMode = LetterBox,
+        position = {0.12, 0.2, 0.5},
+        filling("compassRose", "Compass.png"),
+    },
+    ZoSpriteLayout{
+        name = "title",
+        image = dir .. "Title.png",
+        position = {0.5, 0.14, 0.5},
+    },
+    ZoSpriteLayout{
+        name = "buttonPanel",
+        image = dir .. "ButtonPanel.png",
+        position = {0.5, 0.6, 0.5},
+    },
+    -- The five buttons stacked downwards, 12 pixels apart.
+    ZoListLayout{
+        name = "buttonList",
+        sizeType = Pixel,
+        size = {240, 5 * 48 + 4 * 12},
+        position = {0.5, 0.6, 0.5},
+        direction = {0, 1, 0},
+        minimumMargin = {0, 0, 0},
+        maximumMargin = {0, 1, 0},
+        menuButton("newGameButton", "NewGame"),
+        menuButton("continueGameButton", "Continue"),
+        menuButton("loadGameButton", "LoadGame"),
+        menuButton("optionsButton", "Options"),
+        menuButton("quitButton", "Quit"),
+    },
+    iconButton("plusPartButton", "More", {0.95, 0.07, 0.5}),
+    iconButton("facebookButton", "Share", {0.95, 0.93, 0.5}),
+    ZoCheckboxLayout{
+        name = "lantern",
+        sizeType = Pixel,
+        size = {64, 96},
+        position = {0.07, 0.85, 0.5},
+        activationSound = "Sounds/SFX/Clic_prec-suiv.wav",
+        unactivationSound = "Sounds/SFX/Clic_prec-suiv.wav",
+        activeLayout = filling("lanternLit", "Lantern_on.png"),
+        unactiveLayout = filling("lanternDark", "Lantern_off.png"),
+        activeDisabledLayout = filling("lanternLitDisabled", "Lantern_on_disabled.png"),
+        unactiveDisabledLayout = filling("lanternDarkDisabled", "Lantern_off_disabled.png"),
+        hitZone = ZoLayout{ name = "lanternZone", sizeType = Percent, size = {1.2, 1.1} },
+    },
+    ZoTextLayout{
+        name = "versionNumber",
+        sizeType = Pixel,
+        size = {160, 24},
+        anchor = {0, 1, 0.5},
+        position = {0.02, 0.98, 0.5},
+    },
+}
+
+-- Animations that the program may attach: the title settling into place,
+-- the whole menu fading in, and the compass turning half a turn.
+ZoLayoutPositionLinearAnimation{
+    name = "titleRise",
+    layout = "title",
+    duration = 1200,
+    startValue = {0.5, 0.1, 0.5},
+    endValue = {0.5, 0.14, 0.5},
+    curve = {0, 0.55, 0.85, 1},
+}
+ZoColorLinearAnimation{
+    name = "menuFadeIn",
+    layout = "menu",
+    duration = 800,
+    startValue = {255, 255, 255, 0},
+    endValue = {255, 255, 255, 255},
+    curve = {0, 1},
+}
+ZoRotationLinearAnimation{
+    name = "compassTurn",
+    layout = "compassRose",
+    duration = 30000,
+    startValue = {0, 0, 1, 0},
+    endValue = {0, 0, 1, 180},
+    curve = {0, 1},
+}

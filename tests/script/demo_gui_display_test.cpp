@@ -1,0 +1,156 @@
+// The demo's Lua screens as the game loads them: from the program's folder,
+// with a real window and OpenGL context, so that every picture becomes a
+// texture and the main menu can be drawn and read back.
+#include "foundation/ZoDeleteLater.h"
+#include "gui/ZoButtonLayout.h"
+#include "gui/ZoCheckboxLayout.h"
+#include "gui/ZoListLayout.h"
+#include "gui/ZoSpriteLayout.h"
+#include "platform/ZoMainWindow.h"
+#include "platform/ZoOpenGLContext.h"
+#include "render/ZoRenderer.h"
+#include "script/ZoLuaGUI.h"
+#include "support/LuaTestSupport.h"
+#include "support/TempDir.h"
+
+#include <SDL2/SDL_opengl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+using zotest::CapturedLog;
+
+namespace {
+
+const int kWidth = 1024;
+const int kHeight = 640;
+
+class DemoGuiDisplayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ZoMainWindow* window = ZoMainWindow::Instance();
+        window->SetSize(ZoVector3f32(kWidth, kHeight, 0));
+        if (!window->create())
+            return;
+        ZoOpenGLContext::Initialize(window->Handle());
+        if (ZoOpenGLContext::HasContext())
+            ZoRenderer::Instance()->Init();
+    }
+    static void TearDownTestSuite() { ZoMainWindow::Instance()->Close(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(ZoOpenGLContext::HasContext()) << "no window with an OpenGL context";
+        // The tests run in <build>/tests, beside the game folder <build>/game.
+        const char* game = std::getenv("ZO_GAME_DIR");
+        std::string gameDir = game ? game : "../game";
+        std::string probe = gameDir + "/GUI/MainMenu.lua";
+        ASSERT_TRUE(std::ifstream(probe).good()) << probe << " is missing: build demo_data";
+        workingDir = std::make_unique<zotest::ScopedWorkingDir>(gameDir);
+    }
+    void TearDown() override {
+        ZoMainWindow::Instance()->RemoveAllChildren();
+        gui.Unload();
+        FlushDeleteLater();
+        workingDir.reset();
+    }
+
+    // Loads a screen; nothing may be logged (no missing picture, no error).
+    void Load(const char* path) {
+        std::string log = CapturedLog([&] { gui.Load(path); });
+        EXPECT_EQ(log, "") << path;
+        for (auto& sprite : gui.spriteLayouts)
+            EXPECT_NE(sprite.value->Texture(), nullptr) << path << ": " << sprite.key.CStr();
+    }
+
+    // The colour drawn at (x, y), counted from the top-left corner.
+    static uint32_t PixelAt(int x, int y) {
+        unsigned char rgba[4] = {0, 0, 0, 0};
+        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+    }
+
+    static void ExpectColourNear(uint32_t actual, uint32_t expected, int tolerance) {
+        for (int shift : {16, 8, 0}) {
+            int a = int(actual >> shift & 0xff), e = int(expected >> shift & 0xff);
+            EXPECT_NEAR(a, e, tolerance)
+                << std::hex << "actual " << actual << ", expected " << expected;
+        }
+    }
+
+    void DrawFrame() {
+        ZoMainWindow* window = ZoMainWindow::Instance();
+        window->UpdateAll();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->DrawOverlay();
+        glFinish();
+    }
+
+    std::unique_ptr<zotest::ScopedWorkingDir> workingDir;
+    ZoLuaGUI gui;
+};
+
+TEST_F(DemoGuiDisplayTest, SplashScreensHaveTheirSplashLayout) {
+    for (const char* path : {"GUI/Splash0.lua", "GUI/Splash1.lua"}) {
+        Load(path);
+        EXPECT_NE(gui.Layout("splash"), nullptr) << path;
+        EXPECT_NE(gui.SpriteLayout("splashPicture"), nullptr) << path;
+    }
+}
+
+TEST_F(DemoGuiDisplayTest, RotationAnimHasEveryStageOfBothVariants) {
+    Load("GUI/RotationAnim.lua");
+    for (const char* name : {"rotationAnim", "plancheHaut", "plancheBas", "center"})
+        EXPECT_NE(gui.Layout(name), nullptr) << name;
+    for (std::string v : {"landscape", "portrait"}) {
+        for (const char* stage : {"ClosePlancheHaut", "ClosePlancheBas", "RotatePlancheHaut",
+                                  "RotatePlancheBas", "OpenPlancheHaut", "OpenPlancheBas"})
+            EXPECT_NE(gui.LayoutPositionLinearAnimation((v + stage).c_str()), nullptr)
+                << v << stage;
+        EXPECT_NE(gui.RotationLinearAnimation((v + "RotateCenter").c_str()), nullptr);
+        for (const char* sound : {"CloseSound", "RotateSound", "OpenSound"})
+            EXPECT_EQ(gui.Value((v + sound).c_str()).GetKind(), ZoVariant::STRING) << v << sound;
+    }
+}
+
+TEST_F(DemoGuiDisplayTest, MainMenuHasItsNamedObjects) {
+    Load("GUI/MainMenu.lua");
+    EXPECT_NE(gui.Layout("menu"), nullptr);
+    for (const char* name : {"plusPartButton", "newGameButton", "continueGameButton",
+                             "loadGameButton", "optionsButton", "quitButton", "facebookButton"}) {
+        ZoButtonLayout* button = gui.ButtonLayout(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_NE(button->UpLayout(), nullptr) << name;
+        EXPECT_NE(button->DownLayout(), nullptr) << name;
+        EXPECT_NE(button->DisabledLayout(), nullptr) << name;
+        EXPECT_NE(button->HitZone(), nullptr) << name;
+    }
+    EXPECT_NE(gui.TextLayout("versionNumber"), nullptr);
+    EXPECT_NE(gui.CheckboxLayout("lantern"), nullptr);
+    ASSERT_NE(gui.ListLayout("buttonList"), nullptr);
+    EXPECT_EQ(gui.ListLayout("buttonList")->ChildCount(), 5u);
+    EXPECT_NE(gui.LayoutPositionLinearAnimation("titleRise"), nullptr);
+    EXPECT_NE(gui.ColorLinearAnimation("menuFadeIn"), nullptr);
+    EXPECT_NE(gui.RotationLinearAnimation("compassTurn"), nullptr);
+}
+
+// The first button of the list sits at the top of the 288-pixel column
+// centred at 60 % of the window's height: its middle row is 384 - 144 + 24
+// pixels from the top. Left of its label the button shows its state
+// picture's fill.
+TEST_F(DemoGuiDisplayTest, MainMenuDrawsTheStateOfItsButtons) {
+    Load("GUI/MainMenu.lua");
+    ZoMainWindow::Instance()->AddChild(gui.Layout("menu"));
+    DrawFrame();
+    const int x = kWidth / 2 - 110, y = kHeight * 6 / 10 - 144 + 24;
+    ExpectColourNear(PixelAt(x, y), 0x1b2a44, 4);  // up
+    ExpectColourNear(PixelAt(4, 4), 0x0f1a30, 12); // the night sky
+    gui.ButtonLayout("newGameButton")->SetEnable(false);
+    DrawFrame();
+    ExpectColourNear(PixelAt(x, y), 0x252b36, 4); // disabled
+}
+
+} // namespace
