@@ -1,5 +1,7 @@
 #include "script/ZoLuaGUI.h"
 
+#include "gui/ZoTextLayout.h"
+
 #include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
 #include "gui/ZoButtonLayout.h"

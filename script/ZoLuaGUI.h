@@ -19,9 +19,11 @@ class ZoLayout;
 class ZoListLayout;
 class ZoSpriteLayout;
 
-// The kinds of objects a GUI file creates that have no class of their own
-// yet are plain layouts; lookups by kind and name work all the same.
-using ZoLuaGUITextLayout = ZoLayout;
+class ZoTextLayout;
+
+// Videos have no layout class of their own yet: they are plain layouts, and
+// lookups by kind and name work all the same.
+using ZoLuaGUITextLayout = ZoTextLayout;
 using ZoLuaGUIVideoLayout = ZoLayout;
 
 using ZoLayoutVectorAnimation = ZoCurveAnim2<ZoLayout, ZoVector3f32>;

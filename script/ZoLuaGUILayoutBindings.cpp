@@ -2,6 +2,7 @@
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoListLayout.h"
 #include "gui/ZoSpriteLayout.h"
+#include "gui/ZoTextLayout.h"
 #include "script/ZoLuaGUIBindings.h"
 
 namespace ZoLuaGUIBindings {
@@ -12,10 +13,18 @@ bool Is(const char* key, const char* wanted) {
     return std::strcmp(key, wanted) == 0;
 }
 
-// Layout kinds without keys of their own (videos; texts until their class
-// takes its keys).
+// Layout kinds without keys of their own (videos, until their class exists).
 void ApplySharedKeys(ZoLuaGUI&, ZoLayout* layout, const char* key, lua_State* L) {
     ApplyLayoutKey(layout, key, L);
+}
+
+void ApplyTextKey(ZoLuaGUI&, ZoTextLayout* text, const char* key, lua_State* L) {
+    if (ApplyLayoutKey(text, key, L))
+        return;
+    if (Is(key, "text"))
+        text->SetText(ZoLuaToZoString(L));
+    else if (Is(key, "interLine") || Is(key, "interline"))
+        text->SetInterline(ZoLuaToF32(L));
 }
 
 void ApplyListKey(ZoLuaGUI&, ZoListLayout* list, const char* key, lua_State* L) {
@@ -100,7 +109,7 @@ const Kind<ZoButtonLayout> buttonKind = {"buttonLayoutBindings", &ZoLuaGUI::butt
 const Kind<ZoCheckboxLayout> checkboxKind = {"checkboxLayoutBindings", &ZoLuaGUI::checkboxLayouts,
                                              PROPERTIES_AND_CHILDREN, ApplyCheckboxKey};
 const Kind<ZoLuaGUITextLayout> textKind = {"textLayoutBindings", &ZoLuaGUI::textLayouts,
-                                           PROPERTIES_AND_CHILDREN, ApplySharedKeys};
+                                           PROPERTIES_AND_CHILDREN, ApplyTextKey};
 const Kind<ZoLuaGUIVideoLayout> videoKind = {"videoLayoutBindings", &ZoLuaGUI::videoLayouts,
                                              PROPERTIES_AND_CHILDREN, ApplySharedKeys};
 

@@ -4,6 +4,7 @@
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoListLayout.h"
 #include "gui/ZoSpriteLayout.h"
+#include "gui/ZoTextLayout.h"
 #include "script/ZoLuaGUI.h"
 #include "support/LuaTestSupport.h"
 #include "support/TempDir.h"
@@ -36,7 +37,7 @@ ZoLayout{ name = "root", sizeType = Percent, size = {0.5, 0.25}, ratio = 1.5,
     ZoListLayout{ name = "list", direction = {1, 0, 0}, minimumMargin = {0, 0, 0},
         maximumMargin = {1, 1, 1},
         ZoTextLayout{ name = "line1", text = "<b>Hello</b>", interLine = 2 },
-        ZoTextLayout{ name = "line2", text = "World", interline = 2 } },
+        ZoTextLayout{ name = "line2", text = "<br/>World", interline = 2 } },
     ZoButtonLayout{ name = "play", enable = false, clickPassThrough = true,
         validationSound = "Sounds/SFX/ChoixMenu.wav",
         upLayout = ZoSpriteLayout{ name = "playUp", image = "missing/up.png" },
@@ -104,6 +105,10 @@ TEST_F(LuaGUITest, EveryConstructorAndKey) {
     ASSERT_EQ(list->ChildCount(), 2u);
     EXPECT_EQ(list->Child(0), gui.TextLayout("line1"));
     EXPECT_EQ(list->Child(1), gui.TextLayout("line2"));
+    // Text layouts take their markup and both spellings of the line spacing.
+    EXPECT_STREQ(gui.TextLayout("line2")->Engine().text.CStr(), "World");
+    EXPECT_EQ(gui.TextLayout("line1")->Engine().interline, 2.0f);
+    EXPECT_EQ(gui.TextLayout("line2")->Engine().interline, 2.0f);
 
     ZoButtonLayout* play = gui.ButtonLayout("play");
     EXPECT_EQ(play->UpLayout(), gui.SpriteLayout("playUp"));
