@@ -2,6 +2,9 @@
 
 #include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
+#include "gui/ZoAnimation.h"
+#include "gui/ZoButtonLayout.h"
+#include "media/ZoSoundManager.h"
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoScreen.h"
@@ -37,13 +40,28 @@ Application::Application() {
     window->iconId = ZoMainWindow::PROGRAM_ICON;
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    ZoMainWindow::Instance()->RemoveAllChildren();
+    mainMenu.Unload();
+    FlushDeleteLater();
+}
 
 void Application::Create() {
     ZoScreen* screen = ZoScreen::Instance();
     screen->SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     ZoRenderer::Instance()->SetClearColor(screen->ClearColor());
+    ZoSoundManager::Instance()->Create();
+    mainMenu.Load("GUI/MainMenu.lua");
+    if (ZoLayout* menu = mainMenu.Layout("menu"))
+        ZoMainWindow::Instance()->AddChild(menu);
+    if (ZoButtonLayout* quit = mainMenu.ButtonLayout("quitButton"))
+        quit->onValidated.Add(this, &Application::OnQuitValidated, 0.0f);
     created = true;
+}
+
+bool Application::OnQuitValidated() {
+    ZoMainWindow::Instance()->quitRequested = true;
+    return true;
 }
 
 bool Application::Frame() {
@@ -53,7 +71,9 @@ bool Application::Frame() {
     ZoRenderer::Instance()->ClearScreen();
     if (!created)
         return true;
+    ZoSoundManager::Instance()->Update();
     ZoInputMgr::Instance()->Update();
+    ZoAnimation::UpdateAll();
     window->UpdateAll();
     window->DrawOverlay();
     FlushDeleteLater();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "script/ZoLuaGUI.h"
+
 // The game's top object, reduced to what the program needs to start, show
-// its empty window and end cleanly: names, window size, the per-frame work.
+// the main menu and end cleanly: names, window size, the per-frame work.
 class Application {
 public:
     // Creates the application on first use.
@@ -26,5 +28,9 @@ public:
     bool created = false;
 
 private:
+    // The quit button ends the program through the normal shutdown.
+    bool OnQuitValidated();
+
+    ZoLuaGUI mainMenu;
     inline static Application* instance = nullptr;
 };

@@ -110,7 +110,7 @@ ZoLayout{
     ZoTextLayout{
         name = "versionNumber",
         sizeType = Pixel,
-        size = {160, 24},
+        size = {360, 24},
         anchor = {0, 1, 0.5},
         position = {0.02, 0.98, 0.5},
         text = '<font file="Common/Fonts/Arial_r_16.zof"/><color r="236" g="222" b="188"/>The Island Observatory - demo 0.1',
