@@ -1,0 +1,45 @@
+#pragma once
+#include "tools/panorama/SceneSource.h"
+#include <string>
+#include <vector>
+
+namespace zotools {
+
+// A small ray caster that renders a Scene as seen from the cube's centre.
+// Shapes of the entry `shownEntry` are included at frame `frame`; shapes of
+// other entries are left out (the still panorama shows no entry).
+class SceneRenderer {
+public:
+    SceneRenderer(const Scene& scene, const std::string& shownEntry, int frame);
+
+    // Colour seen along `d` and the index of the shape hit (-1: sky).
+    Rgba Trace(const Vec3& d, int* shape) const;
+
+    // Renders face `face` (0 to 5, laid out as the engine's cube table) into
+    // an RGB canvas of size x size, 2 x 2 samples per pixel; `ids` receives
+    // the shape hit by each pixel's first sample (rows top first).
+    // With `wanted`, only the pixels it marks are rendered (the rest stay black).
+    void RenderFace(int face, Canvas& canvas, std::vector<int>& ids,
+                    const std::vector<bool>* wanted = nullptr) const;
+    // Whether a shape of the shown entry lies on the face at all (ignoring
+    // what hides it): faces without it need no rendering.
+    bool EntryOnFace(int face) const;
+    // Only the shape at each pixel's centre (cheap visibility pass).
+    void FaceIds(int face, std::vector<int>& ids) const;
+
+    // The direction of face point (u, v), u to the right and v upwards, 0 to 1.
+    static Vec3 FaceDirection(int face, double u, double v);
+
+private:
+    struct Hit;
+    bool Intersect(size_t index, const Vec3& origin, const Vec3& d, Hit& hit) const;
+    bool Nearest(const Vec3& origin, const Vec3& d, Hit& hit) const;
+    Rgba Shade(const Hit& hit, const Vec3& d) const;
+    Rgba Sky(const Vec3& d) const;
+
+    const Scene& scene;
+    std::vector<Shape> shapes; // the shapes drawn, moved to their frame
+    std::vector<int> sourceIndex;
+};
+
+} // namespace zotools

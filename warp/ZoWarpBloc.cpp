@@ -1,0 +1,114 @@
+#include "warp/ZoWarpBloc.h"
+#include "foundation/ZoLog.h"
+#include "foundation/ZoStream.h"
+#include "foundation/ZoString.h"
+#include "render/ZoBlockPicture.h"
+#include "render/ZoImg.h"
+#include "render/ZoRenderer.h"
+#include "warp/ZoCubeGeometry.h"
+#include <SDL2/SDL_opengl.h>
+#include <cstring>
+
+static_assert(sizeof(ZoVector3f32) == 3 * sizeof(float), "vertices are packed float triples");
+
+ZoWarpBloc::ZoWarpBloc() = default;
+
+ZoWarpBloc::ZoWarpBloc(const ZoWarpBloc& other) {
+    Assign(other);
+}
+
+ZoWarpBloc& ZoWarpBloc::operator=(const ZoWarpBloc& other) {
+    if (this != &other)
+        Assign(other);
+    return *this;
+}
+
+ZoWarpBloc::~ZoWarpBloc() {
+    delete[] colors;
+}
+
+void ZoWarpBloc::Assign(const ZoWarpBloc& other) {
+    face = other.face;
+    x = other.x;
+    y = other.y;
+    offset = other.offset;
+    texture = other.texture;
+    std::memcpy(vertices, other.vertices, sizeof(vertices));
+    std::memcpy(texCoords, other.texCoords, sizeof(texCoords));
+    std::memcpy(indices, other.indices, sizeof(indices));
+    delete[] colors;
+    colors = nullptr;
+    if (other.colors) {
+        colors = new uint8_t[16];
+        std::memcpy(colors, other.colors, 16);
+    }
+}
+
+bool ZoWarpBloc::Equals(const ZoWarpBloc& other) const {
+    if (texture.Get() != other.texture.Get())
+        return false;
+    if (std::memcmp(vertices, other.vertices, sizeof(vertices)) != 0 ||
+        std::memcmp(texCoords, other.texCoords, sizeof(texCoords)) != 0)
+        return false;
+    if (!colors || !other.colors)
+        return colors == other.colors;
+    return std::memcmp(colors, other.colors, 16) == 0;
+}
+
+bool ZoWarpBloc::Place(uint32_t blockFace, uint32_t cellX, uint32_t cellY, uint32_t nx,
+                       uint32_t ny) {
+    face = blockFace;
+    x = cellX;
+    y = cellY;
+    return ZoCubeGeometry::CellCorners(blockFace, cellX, cellY, nx, ny, vertices);
+}
+
+bool ZoWarpBloc::LoadTexture(ZoStream& file, const ZoString& format) {
+    if (texture)
+        return true;
+    if (unreadable)
+        return false;
+    if (!file.Seek(offset)) {
+        Log("ZoWarpBloc::LoadTexture: seek error\n");
+        unreadable = true;
+        return false;
+    }
+    // A picture that does not decode still gets its (empty) texture, so
+    // that it is not read again at every update.
+    ZoImg picture;
+    const bool decoded = ZoBlockPicture::Load(file, format, picture);
+    ZoIntrusivePtr<Zo3DTexture> made(new Zo3DTexture());
+    if (decoded)
+        made->LoadFromImg(&picture);
+    texture = made;
+    return decoded;
+}
+
+void ZoWarpBloc::Draw() {
+    ZoRenderer* renderer = ZoRenderer::Instance();
+    float coords[8];
+    std::memcpy(coords, texCoords, sizeof(coords));
+    if (texture) {
+        renderer->EnableTexture();
+        texture->Bind();
+        for (int i = 0; i < 8; i += 2) {
+            coords[i] *= texture->UsedU();
+            coords[i + 1] *= texture->UsedV();
+        }
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(ZoVector3f32), vertices);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    if (colors) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors);
+    }
+    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_SHORT, indices);
+    if (colors)
+        glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (texture)
+        renderer->DisableTexture();
+}
