@@ -25,6 +25,15 @@ public:
     static bool CellTriangles(uint32_t face, uint32_t x, uint32_t y, uint32_t nx, uint32_t ny,
                               Triangle out[2]);
 
+    // Ray against one triangle: true with the distance along `direction` in
+    // *distance when the ray meets it at t >= 0. Parallel rays and
+    // degenerate triangles never hit.
+    static bool RayHitsTriangle(const Triangle& triangle, const ZoVector3f32& origin,
+                                const ZoVector3f32& direction, float* distance);
+    // A pickable mesh is hit when any triangle is; *distance gets the
+    // nearest hit.
+    bool Hit(const ZoVector3f32& origin, const ZoVector3f32& direction, float* distance) const;
+
     ZoString name;
     ZoArray<Triangle> triangles;
     bool pickable = true;

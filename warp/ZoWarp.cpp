@@ -1,5 +1,7 @@
 #include "warp/ZoWarp.h"
+
 #include "foundation/ZoCore.h"
+#include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoLog.h"
 #include "warp/ZoWarpFileReader.h"
 #include "warp/ZoWarpMarker.h"
@@ -17,7 +19,46 @@ ZoWarp::ZoWarp() {
 }
 
 ZoWarp::~ZoWarp() {
+    const bool calling = callGuards != nullptr;
+    for (CallGuard* guard = callGuards; guard; guard = guard->outer)
+        guard->destroyed = true;
+    SetActive(false);
+    if (calling)
+        ReleaseMarkersLater();
     Clear();
+}
+
+namespace {
+
+// Markers (and their buttons) of a warp deleted from inside one of its own
+// calls, kept until the end of the frame.
+class ZoWarpMarkerRemains : public ZoObject {
+public:
+    ZoArray<ZoWarpMarker*> markers;
+    ZoArray<ZoWarp::MarkerData*> visuals;
+    ~ZoWarpMarkerRemains() override {
+        for (ZoWarpMarker* marker : markers)
+            delete marker;
+        for (ZoWarp::MarkerData* visual : visuals)
+            delete visual;
+    }
+};
+
+} // namespace
+
+void ZoWarp::ReleaseMarkersLater() {
+    if (markers.Count() == 0 && markerVisuals.Count() == 0)
+        return;
+    ZoWarpMarkerRemains* remains = new ZoWarpMarkerRemains;
+    for (ZoWarpMarker* marker : markers)
+        remains->markers.PushBack(marker);
+    for (MarkerData* visual : markerVisuals) {
+        visual->button.SetVisible(false);
+        remains->visuals.PushBack(visual);
+    }
+    markers.Clear();
+    markerVisuals.Clear();
+    DeleteLater(remains);
 }
 
 bool ZoWarp::Load(const ZoPath& requested) {
@@ -70,6 +111,8 @@ void ZoWarp::TakeContent(ZoWarpFileContent& c) {
 
 void ZoWarp::Clear() {
     loaded = false;
+    hoveredEntry = nullptr;
+    hoveredExit = nullptr;
     file.Close();
     blocks.Clear();
     activeAnimations.Clear();
@@ -112,8 +155,11 @@ uint32_t ZoWarp::AddMarker(const ZoVector3f32& position) {
     MarkerData* visual = new MarkerData();
     visual->position = position;
     visual->showAlways = markersShown;
+    visual->button.SetOpacity(markersOpacity);
     markerVisuals.PushBack(visual);
-    markers.PushBack(new ZoWarpMarker(visual));
+    ZoWarpMarker* marker = new ZoWarpMarker(visual);
+    marker->clickCallbacks.Add(this, &ZoWarp::OnMarkerClicked, 0);
+    markers.PushBack(marker);
     return markers.Count() - 1;
 }
 
@@ -135,6 +181,7 @@ void ZoWarp::AddExit(const ExitData& exit) {
 }
 
 void ZoWarp::ClearSceneDescription() {
+    hoveredExit = nullptr;
     DeleteMarkers();
     exits.Clear();
     for (ZoPickMesh* mesh : exitMeshes)

@@ -5,11 +5,13 @@
 #include "foundation/ZoString.h"
 #include "foundation/ZoTimer.h"
 #include "gui/Zo3DObject2.h"
+#include "gui/ZoSpriteButton.h"
 #include "platform/ZoFile.h"
 #include "render/ZoCamera.h"
 #include "warp/ZoPickMesh.h"
 #include "warp/ZoWarpBloc.h"
 #include <cstdint>
+#include <memory>
 
 class ZoWarpMarker;
 struct ZoWarpFileContent;
@@ -61,12 +63,16 @@ public:
         ZoArray<ExitCell> cells;
     };
 
-    // The visual record of a marker: where it sits on the cube.
+    // The visual record of a marker: where it sits on the cube and the
+    // button that shows it in the 480 x 320 layer. Up picture: the normal
+    // picture; down and disabled pictures: the pointer-over picture. A
+    // disabled button is a highlighted marker.
     struct MarkerData {
         bool enabled = true;
         bool showAlways = false;
         ZoVector3f32 position;
         float depth = -999.0f;
+        ZoSpriteButton button;
     };
 
     ZoWarp();
@@ -103,7 +109,9 @@ public:
     bool InFrustum(const ZoWarpBloc& block) const;
     void ComputeFrustumPlanes();
 
-    void SetActive(bool on) { active = on; }
+    // Activating registers the pointer-move handler with the input manager
+    // (when there is one); deactivating removes it.
+    void SetActive(bool on);
     bool IsActive() const { return active; }
     bool IsLoaded() const { return loaded; }
     // The camera's field of view (0 to 180 exclusive), keeping aspect and
@@ -113,7 +121,36 @@ public:
     void SetViewportSize(uint32_t width, uint32_t height);
     AnimData* FindEntry(const ZoString& entryName);
     // Opacity of the marker pictures (the scene change fades them).
-    void SetMarkersOpacity(float value) { markersOpacity = value; }
+    void SetMarkersOpacity(float value);
+    // The warp's colour; its alpha becomes the markers' opacity too.
+    void SetColor(const ZoColor& c) override;
+
+    // Warp commands. Each affects every entry with the name and answers
+    // false (after a log line) when none matched or the frames asked for do
+    // not exist.
+    bool StartAnimation(const ZoString& entryName, int32_t loops, bool pickable);
+    bool StartAnimationPart(const ZoString& entryName, int32_t loops, int32_t first, int32_t end,
+                            bool pickable);
+    bool SetAnimationFrame(const ZoString& entryName, int32_t frame, bool pickable);
+    bool PutObject(const ZoString& entryName, bool pickable);
+    bool RemoveObject(const ZoString& entryName);
+    // Pictures the marker of an exit (by linked warp name) or the index-th
+    // marker of an entry; kind -1 disables it. Unknown names and indices
+    // do nothing.
+    void SetMarker(const ZoString& targetName, int32_t kind, uint32_t index);
+    void SetMarkersShown(bool on);
+
+    // Pointer handling. Positions are window pixels, y upwards.
+    bool OnPointerMove(uint32_t pointer);
+    void PointerMovedTo(float x, float y);
+    void Click(float x, float y);
+    // Removes every highlight (re-enables every marker button).
+    void CancelMarkerPress();
+    // The last pickable exit mesh the ray meets in front of the camera.
+    ZoPickMesh* FindExitHit(const ZoVector3f32& origin, const ZoVector3f32& direction);
+    // Moves the marker buttons to their projected points (2D layer units).
+    void PlaceMarkers();
+    void DrawMarkers();
 
     ZoPath path;
     ZoFile file;
@@ -138,12 +175,48 @@ public:
     ZoArray<ZoPath> linkedWarps;
     ZoCamera camera;
     float frustum[6][4] = {};
-    ZoCallbackList1<const ZoString&> hitCallbacks;
-    ZoCallbackList1<const ZoString&> animationFinishedCallbacks;
-    bool markersShown = false;
-    float markersOpacity = 1.0f;
+    using NameCallbacks = ZoCallbackList1<const ZoString&>;
 
 private:
+    // The lists live apart from the warp so that a call in progress keeps its
+    // list alive when a handler deletes the warp (a script changing scene).
+    std::shared_ptr<NameCallbacks> hitList = std::make_shared<NameCallbacks>();
+    std::shared_ptr<NameCallbacks> finishedList = std::make_shared<NameCallbacks>();
+
+public:
+    // Handlers may change the scene, also by deleting this warp: the warp
+    // touches nothing of itself after a handler deleted it.
+    NameCallbacks& hitCallbacks = *hitList;
+    NameCallbacks& animationFinishedCallbacks = *finishedList;
+    bool markersShown = false;
+    float markersOpacity = 1.0f;
+    AnimData* hoveredEntry = nullptr;
+    ZoPickMesh* hoveredExit = nullptr;
+
+private:
+    // Marks the calls in progress of a warp deleted by one of its callbacks.
+    struct CallGuard {
+        bool destroyed = false;
+        CallGuard* outer = nullptr;
+    };
+    // Calls `list` with a copy of `name`; false when a callback deleted
+    // this warp (the caller must then return without touching it).
+    bool CallAndSurvive(std::shared_ptr<NameCallbacks> list, ZoString name);
+    // Markers whose buttons may be running the click that deletes this warp
+    // go to the end-of-frame deletion instead of being deleted at once.
+    void ReleaseMarkersLater();
+    bool OnMarkerClicked(const ZoString& markerName);
+    void HighlightMarker(uint32_t index);
+    void ShowEntry(AnimData& entry);
+    void HideEntry(AnimData& entry);
+    static void SetEntryPickable(AnimData& entry, bool on);
+    ZoWarpMarker* MarkerOf(const ZoString& targetName, uint32_t index);
+    void PictureMarker(ZoWarpMarker& marker, int32_t kind);
+    void ApplyMarkerVisibility(MarkerData& visual);
+
+    CallGuard* callGuards = nullptr;
+    ZoArray<ZoString> finishedNames; // of the current update
+
     void TakeContent(ZoWarpFileContent& content);
     void DeleteEntries();
     void DeleteMarkers();

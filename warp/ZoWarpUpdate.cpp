@@ -78,11 +78,11 @@ void ZoWarp::LoadVisibleBlocks(FrameData& frame) {
 void ZoWarp::UpdateEntry(AnimData& entry) {
     const uint32_t before = entry.currentFrame;
     const bool finished = StepAnimation(entry, entry.timer.GetTimeFromStartAsDouble() / 1000000.0);
+    if (finished)
+        finishedNames.PushBack(entry.name);
     if (entry.currentFrame != before && before < entry.frames.Count())
         for (ZoWarpBloc& block : entry.frames[before].blocks)
             block.UnloadTexture();
-    if (finished)
-        animationFinishedCallbacks.Call(entry.name);
     if (entry.currentFrame < entry.frames.Count())
         LoadVisibleBlocks(entry.frames[entry.currentFrame]);
 }
@@ -94,8 +94,15 @@ void ZoWarp::Update() {
     for (ZoWarpBloc& block : blocks)
         if (!block.HasTexture())
             block.LoadTexture(file, format);
+    finishedNames.Clear();
     for (uint32_t i = 0; i < animations.Count(); ++i)
         UpdateEntry(*animations[i]);
+    // Reported after the loop: a handler may change the scene and delete
+    // this warp, so nothing of it is touched once one has run.
+    const ZoArray<ZoString> finished = finishedNames;
+    for (const ZoString& name : finished)
+        if (!CallAndSurvive(finishedList, name))
+            return;
 }
 
 void ZoWarp::Draw() {
@@ -126,4 +133,5 @@ void ZoWarp::Draw() {
     renderer->PopMatrix();
     renderer->SetMatrixMode(ZoRenderer::MODELVIEW);
     renderer->PopMatrix();
+    DrawMarkers();
 }
