@@ -17,6 +17,12 @@
 
 namespace {
 
+// No chunk of a picture the engine reads comes near this.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+// Ancillary chunks the engine has no use for: skipped without being decoded
+// (names of four letters, each followed by a NUL).
+const png_byte kSkippedChunks[] = "iCCP\0sPLT\0tEXt\0zTXt\0iTXt\0eXIf\0hIST";
+
 struct PngSession {
     ZoStream* stream;
     png_structp png;
@@ -57,6 +63,11 @@ bool ReadHeader(PngSession& session, PngHeader& header) {
     png_infop info = session.info;
     png_set_read_fn(png, &session, ReadFromStream);
     png_set_user_limits(png, kZoMaxPictureSide, kZoMaxPictureSide);
+    // A chunk's length is taken from the file: libpng would allocate
+    // whatever it claims before finding out the data are not there.
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks,
+                                sizeof kSkippedChunks / 5);
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // Fuzzing builds let mutated files past their checksums to reach the
     // decoder; the game always checks them.

@@ -15,6 +15,13 @@
 using zotools::Canvas;
 using zotools::Rgba;
 
+// Under AddressSanitizer any allocation above this fails the test at once: a
+// broken header must never make a reader ask for more than the largest
+// picture it accepts (256 MiB).
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=512";
+}
+
 namespace {
 
 struct Corrupt {
@@ -88,6 +95,11 @@ std::vector<Corrupt> PngCases() {
     cases.push_back({"png 16 bits", "png", PatchedPng(32, 16, 16, 2)});
     cases.push_back({"png more rows than data", "png", PatchedPng(32, 4000, 8, 2)});
     cases.push_back({"png bad depth", "png", PatchedPng(32, 16, 3, 2)});
+    // An ancillary chunk claiming 1.8 GB right after the header.
+    cases.push_back({"png chunk claims gigabytes", "png",
+                     good.substr(0, 33) + BigEndian32(0x73504C00) + "sPLT" + "E"});
+    cases.push_back({"png text chunk claims gigabytes", "png",
+                     good.substr(0, 33) + BigEndian32(0x7FFFFFF0) + "zTXt" + "k"});
     return cases;
 }
 
