@@ -98,6 +98,10 @@ bool ZoMainWindow::create() {
         Log("[ZoMainWindow::create(const ZoString& name)] %s\n", SDL_GetError());
         return false;
     }
+    // The GL library stays loaded until the process ends, also when the
+    // window is closed and created again.
+    static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverHeld;
     // Activation of a full-screen window is handled here, not by SDL.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_ShowCursor(SDL_DISABLE);

@@ -56,6 +56,10 @@ const char* Decode(const uint8_t* bytes, uint64_t size, ZoDecodedPicture& pictur
     ZoPixelFormat format = FormatOf(flags, Field(bytes, ALPHA_MASK) != 0);
     if (format == ZoPixelFormat::NONE)
         return "unsupported pixel format";
+    // The data size follows from the bit count; one that disagrees with the
+    // pixel format would leave a picture smaller than its format promises.
+    if (Field(bytes, BIT_COUNT) != ZoFormatTableBits(format))
+        return "bit count does not match the pixel format";
     uint32_t width = Field(bytes, WIDTH), height = Field(bytes, HEIGHT);
     uint64_t byteCount = 0;
     if (!ZoPictureSizeAllowed(width, height, Field(bytes, BIT_COUNT), byteCount))

@@ -238,6 +238,9 @@ std::vector<Corrupt> PvrCases() {
         {"pvr unknown pixel format", "pvr", zotest::PvrContainer(16, 16, 0x10, 4, 0, data)});
     cases.push_back({"pvr header cut", "pvr", zotools::ZlibContainerBytes(std::string(40, 'h'))});
     cases.push_back({"pvr data short", "pvr", zotest::PvrContainer(32, 32, 0x19, 4, 0, data)});
+    cases.push_back({"pvr bit count zero", "pvr", zotest::PvrContainer(16, 8, 0x18, 0, 0, data)});
+    cases.push_back(
+        {"pvr bit count of another format", "pvr", zotest::PvrContainer(16, 16, 0x19, 2, 0, data)});
     cases.push_back(
         {"pvr bit count huge", "pvr", zotest::PvrContainer(16, 16, 0x19, 0xFFFFFFFF, 0, data)});
     cases.push_back(

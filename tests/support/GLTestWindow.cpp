@@ -43,6 +43,10 @@ GLTestWindow::GLTestWindow(int w, int h, bool visible) : width(w), height(h) {
             return;
         }
     }
+    // One extra reference on SDL's GL library for the whole process, so that
+    // destroying the last GL window does not unload the driver (see below).
+    static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverHeld;
     RequestCompatibilityContext();
     Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     window = SDL_CreateWindow("zorvane test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -65,9 +69,9 @@ GLTestWindow::~GLTestWindow() {
         SDL_GL_DeleteContext(context);
     if (window)
         SDL_DestroyWindow(window);
-    // The video subsystem stays up: quitting it unloads the GL driver, after
-    // which the driver's own never-freed blocks can no longer be attributed
-    // (and suppressed) by the leak checker.
+    // The video subsystem and the GL library stay loaded: unloading the GL
+    // driver leaves its own never-freed blocks in an unknown module, which
+    // the leak checker can no longer attribute (and suppress).
 }
 
 void GLTestWindow::MakeCurrent() {
