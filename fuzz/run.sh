@@ -53,7 +53,7 @@ for target in $targets; do
   status=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  crashes=$(find "$build/fuzz-artifacts" -name "$target-*" | wc -l)
+  crashes=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
   line="$target: exit $status, ${runs:-?} executions, corpus $(ls "$corpus" | wc -l) files, $crashes artifacts"
   echo "$line"
   summary+="$line"$'\n'
