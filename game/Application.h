@@ -1,36 +1,98 @@
 #pragma once
 
-#include "script/ZoLuaGUI.h"
+#include "features/MainMenu.h"
+#include "features/RotationAnim.h"
+#include "foundation/ZoIntrusivePtr.h"
+#include "foundation/ZoTimer.h"
+#include "game/SplashScreens.h"
+#include "gui/ZoLayout.h"
+#include "gui/ZoSpriteLayout.h"
+#include "gui/ZoXMLGUI.h"
+#include "media/ZoMusic.h"
+#include "render/ZoImg.h"
 
-// The game's top object, reduced to what the program needs to start, show
-// the main menu and end cleanly: names, window size, the per-frame work.
+#include <cstdint>
+
+class TiXmlDocument;
+class ZoCamera;
+
+// The game's top object: owns every screen (splash screens, menus), the
+// application music, the localised texts, the mouse cursor and the layout
+// under which all screens hang; runs the per-frame work of the whole game.
+//
+// It is created before the window exists, so that the options it reads
+// decide the window's size and mode, and it writes them back when it is
+// destroyed at the end of the run.
 class Application {
 public:
     // Creates the application on first use.
     static Application* Instance();
     static bool HasInstance() { return instance != nullptr; }
-    // Deletes the application and forgets it.
+    // Deletes the application (writing the options) and then flushes the
+    // deletion queue, into which its screens handed their objects.
     static void DestroyInstance();
 
-    // Names the documents folder and the window, chooses the window's size
-    // and icon, and gives the screen its renderer.
+    // Names the documents folder and the window, reads the options and
+    // chooses the window's size, mode and icon.
     Application();
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Once the window, the OpenGL context, the renderer and the input manager
-    // exist.
+    // Once the window, the OpenGL context, the renderer and the input
+    // manager exist: loads the texts, builds the GUI tree and starts the
+    // splash screens.
     void Create();
     // The work of one frame, with the OpenGL context current. Answers true.
     bool Frame();
 
+    // Read or write `name` in the program's documents folder ("Backup/").
+    void LoadOptions(const ZoString& name);
+    void SaveOptions(const ZoString& name);
+
+    // Fits the interface camera and the input wrapper to the window.
+    bool OnResize();
+    // Stops the music when a full-screen window loses activation and plays
+    // it again when it comes back.
+    bool OnActivation();
+    // Puts the cursor's hot spot under pointer 0.
+    bool FollowPointer(uint32_t index);
+
+    // The end of the splash screens: the main menu takes over.
+    bool EnterMainMenu();
+
+    // Members in the order of construction (the reverse is the order of
+    // destruction).
+    ZoCamera* guiCamera;
+    ZoMusic music;
+    SplashScreens splashScreens;
+    MainMenu mainMenu;
+    ZoSpriteLayout mouseCursor;
+    // The localised texts, looked up by dotted name.
+    ZoXMLGUI texts;
+    uint8_t MusicOn = 1;
+    uint8_t PermanentHelp = 1;
+    uint8_t InverseLook = 0;
+    uint8_t compassLook = 0;
+    // Kept in the resource cache for the whole run: the loading screens
+    // show them at once.
+    ZoIntrusivePtr<ZoImg> plancheBas;
+    ZoIntrusivePtr<ZoImg> plancheHaut;
+    ZoIntrusivePtr<ZoImg> backgroundHaut;
+    // Free-running since construction.
+    ZoTimer clock;
+    RotationAnim rotationAnim;
+    // The parent of every screen: the whole window.
+    ZoLayout orientationLayout;
     bool created = false;
 
 private:
-    // The quit button ends the program through the normal shutdown.
-    bool OnQuitValidated();
+    void Shutdown();
+    void LoadTexts();
+    void BuildTree();
+    void CreateMouseCursor();
+    void SetDesktopSizeAndFullScreen();
+    void ReadOptions(const TiXmlDocument& document);
 
-    ZoLuaGUI mainMenu;
     inline static Application* instance = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ZoMainWindow.h"
 
 #include "foundation/ZoLog.h"
+#include "platform/ZoDisplay.h"
 #include "platform/ZoMainLoop.h"
 #include "platform/ZoMessageBox.h"
 #include "platform/ZoOpenGLContext.h"
@@ -13,19 +14,10 @@ namespace {
 
 const char* const kFullScreenRefused = "The Fullscreen Mode Is Not Supported By\nYour Video Card.";
 
-bool DesktopSize(int* w, int* h) {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
-        return false;
-    *w = mode.w;
-    *h = mode.h;
-    return true;
-}
-
 bool IsDesktopSize(int w, int h) {
     int dw = 0;
     int dh = 0;
-    return DesktopSize(&dw, &dh) && dw == w && dh == h;
+    return ZoDisplay::DesktopSize(&dw, &dh) && dw == w && dh == h;
 }
 
 // A display mode of exactly w x h, colour depth and refresh rate as offered.

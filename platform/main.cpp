@@ -3,6 +3,7 @@
 #include "foundation/ZoCore.h"
 #include "foundation/ZoLog.h"
 #include "game/Application.h"
+#include "platform/ZoDisplay.h"
 #include "platform/ZoMainLoop.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     (void)argc;
     // The executable's folder becomes the working directory.
     ZoCore::Instance()->SetExecutablePath(argv[0]);
+    // The options choose the window's size from the desktop's.
+    ZoDisplay::InitVideo();
     // Names, options and window size, before the log is open.
     Application::Instance();
     ZoStartup::RedirectLog("Backup/logs.txt");

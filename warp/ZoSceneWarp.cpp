@@ -1,5 +1,5 @@
 #include "warp/ZoSceneWarp.h"
-#include "platform/ZoFile.h"
+#include "platform/ZoXMLFile.h"
 #include "warp/ZoWarp.h"
 #include <cstdio>
 #include <string>
@@ -31,22 +31,8 @@ void AttachMarker(ZoWarp* warp, const TiXmlElement& element, uint32_t markerInde
 }
 } // namespace
 
-// The text is read here rather than by TinyXML, and ends with four zero
-// bytes: TinyXML steps over a multi-byte UTF-8 sequence without looking for
-// the terminator, so a file cut inside such a sequence would make it read
-// past a single terminator.
 bool ZoSceneWarp::Parse(const ZoPath& xmlPath, TiXmlDocument& document) {
-    if (!ZoFile::Exists(xmlPath))
-        return false;
-    ZoFile file;
-    if (!file.Open_2(xmlPath, ZoFile::READ))
-        return false;
-    std::string text(file.Size(), '\0');
-    if (!text.empty() && file.Read(&text[0], uint32_t(text.size())) != text.size())
-        return false;
-    text.append(4, '\0');
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    return !document.Error();
+    return ZoXMLFile::Load(xmlPath, document);
 }
 
 bool ZoSceneWarp::Load(ZoWarp* warp, const ZoPath& xmlPath) {

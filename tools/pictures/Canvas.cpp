@@ -109,6 +109,28 @@ void Canvas::FillCircle(double cx, double cy, double radius, const Rgba& color) 
     StrokeCircle(cx, cy, radius, radius, color);
 }
 
+void Canvas::FillTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                          const Rgba& color) {
+    // Signed area of (a, b, p): the same sign for all three edges inside.
+    auto edge = [](double ax, double ay, double bx, double by, double px, double py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const int left = std::max(static_cast<int>(std::floor(std::min({x1, x2, x3}))), 0);
+    const int right = std::min(static_cast<int>(std::ceil(std::max({x1, x2, x3}))), width - 1);
+    const int top = std::max(static_cast<int>(std::floor(std::min({y1, y2, y3}))), 0);
+    const int bottom = std::min(static_cast<int>(std::ceil(std::max({y1, y2, y3}))), height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double e1 = edge(x1, y1, x2, y2, px, py);
+            const double e2 = edge(x2, y2, x3, y3, px, py);
+            const double e3 = edge(x3, y3, x1, y1, px, py);
+            if ((e1 >= 0 && e2 >= 0 && e3 >= 0) || (e1 <= 0 && e2 <= 0 && e3 <= 0))
+                Set(x, y, color);
+        }
+    }
+}
+
 void Canvas::StrokeCircle(double cx, double cy, double radius, double thickness,
                           const Rgba& color) {
     double inner = std::max(radius - thickness, 0.0);

@@ -43,6 +43,9 @@ public:
     // The outline of a rectangle, `thickness` pixels wide, drawn inside it.
     void StrokeRect(int x, int y, int w, int h, int thickness, const Rgba& color);
     void FillCircle(double cx, double cy, double radius, const Rgba& color);
+    // Pixels whose centres lie inside the triangle (either winding).
+    void FillTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                      const Rgba& color);
     // A ring whose outer edge is at `radius`.
     void StrokeCircle(double cx, double cy, double radius, double thickness, const Rgba& color);
     // Left-to-right and top-to-bottom gradients over the whole canvas.

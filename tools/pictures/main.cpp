@@ -8,6 +8,7 @@
 // Operations, applied in order (coordinates in pixels from the top-left
 // corner; colours "#rrggbb" or "#rrggbbaa"):
 //   fill=C  rect=X,Y,W,H,C  frame=X,Y,W,H,T,C  circle=X,Y,R,C  ring=X,Y,R,T,C
+//   tri=X1,Y1,X2,Y2,X3,Y3,C
 //   hgrad=C1,C2  vgrad=C1,C2  rgrad=X,Y,R,C1,C2  checker=CELL,C1,C2  noise=SEED,AMOUNT
 #include "tools/pictures/Canvas.h"
 #include "tools/pictures/PictureFile.h"
@@ -66,6 +67,12 @@ const std::map<std::string, Operation>& Operations() {
          {5,
           [](Canvas& c, const Arguments& a) {
               c.StrokeCircle(a.Number(0), a.Number(1), a.Number(2), a.Number(3), a.Color(4));
+          }}},
+        {"tri",
+         {7,
+          [](Canvas& c, const Arguments& a) {
+              c.FillTriangle(a.Number(0), a.Number(1), a.Number(2), a.Number(3), a.Number(4),
+                             a.Number(5), a.Color(6));
           }}},
         {"hgrad",
          {2, [](Canvas& c, const Arguments& a) { c.HorizontalGradient(a.Color(0), a.Color(1)); }}},

@@ -1,0 +1,163 @@
+// Reading and writing "options.xml", the application's options file.
+#include "game/Application.h"
+
+#include "foundation/ZoCore.h"
+#include "foundation/ZoLog.h"
+#include "platform/ZoDisplay.h"
+#include "platform/ZoFile.h"
+#include "platform/ZoMainWindow.h"
+#include "platform/ZoScreen.h"
+#include "platform/ZoXMLFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <tinyxml.h>
+
+namespace {
+
+ZoString BackupPath(const ZoString& name) {
+    ZoString path("Backup/");
+    path.Append(name);
+    return path;
+}
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+bool IsRegionCharacter(char c) {
+    return IsLower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The language code becomes part of file paths ("Texts/en.xml"): only a
+// short code of lower-case letters, with an optional "_" and region
+// ("pt_BR", "es_419"), is taken.
+bool IsUsableLanguageCode(const char* code) {
+    size_t i = 0;
+    while (IsLower(code[i]))
+        ++i;
+    if (i < 2 || i > 3)
+        return false;
+    if (code[i] == '\0')
+        return true;
+    if (code[i] != '_')
+        return false;
+    const size_t regionStart = ++i;
+    while (IsRegionCharacter(code[i]))
+        ++i;
+    const size_t regionLength = i - regionStart;
+    return code[i] == '\0' && regionLength >= 2 && regionLength <= 3;
+}
+
+const TiXmlElement* FirstTopLevel(const TiXmlDocument& document, const char* name) {
+    return document.FirstChildElement(name);
+}
+
+// The four flags, by element name, in the order they are written.
+struct FlagOption {
+    const char* name;
+    uint8_t Application::*flag;
+};
+
+const FlagOption kFlags[] = {
+    {"MusicOn", &Application::MusicOn},
+    {"PermanentHelp", &Application::PermanentHelp},
+    {"InverseLook", &Application::InverseLook},
+    {"compassLook", &Application::compassLook},
+};
+
+TiXmlElement* AddElement(TiXmlDocument& document, const char* name) {
+    return document.LinkEndChild(new TiXmlElement(name))->ToElement();
+}
+
+} // namespace
+
+// Full screen always runs at the desktop's own resolution, so no display
+// mode change is ever needed.
+void Application::SetDesktopSizeAndFullScreen() {
+    int w = 0;
+    int h = 0;
+    ZoMainWindow* window = ZoMainWindow::Instance();
+    if (ZoDisplay::DesktopSize(&w, &h))
+        window->SetSize(ZoVector3f32(float(w), float(h), 0.0f));
+    window->SetFullScreen(true);
+}
+
+void Application::LoadOptions(const ZoString& name) {
+    const ZoString path = BackupPath(name);
+    if (!ZoFile::Exists(path)) {
+        SetDesktopSizeAndFullScreen();
+        return;
+    }
+    TiXmlDocument document;
+    if (!ZoXMLFile::Load(path, document)) {
+        std::printf("Failed to load file \"%s\"\n", ZoFile::DocumentsPath(name).CStr());
+        std::fflush(stdout);
+        return;
+    }
+    ReadOptions(document);
+}
+
+void Application::ReadOptions(const TiXmlDocument& document) {
+    ZoMainWindow* window = ZoMainWindow::Instance();
+    if (const TiXmlElement* resolution = FirstTopLevel(document, "WindowResolution")) {
+        // A component that is missing, unreadable or not positive keeps the
+        // current size.
+        ZoVector3f32 size = window->SizeProperty();
+        int value = 0;
+        if (resolution->QueryIntAttribute("x", &value) == TIXML_SUCCESS && value > 0)
+            size.x = float(value);
+        if (resolution->QueryIntAttribute("y", &value) == TIXML_SUCCESS && value > 0)
+            size.y = float(value);
+        window->SetSize(size);
+    }
+    if (const TiXmlElement* fullScreen = FirstTopLevel(document, "FullScreen")) {
+        int value = 0;
+        if (fullScreen->QueryIntAttribute("value", &value) == TIXML_SUCCESS) {
+            if (value >= 1)
+                SetDesktopSizeAndFullScreen();
+            else
+                window->SetFullScreen(false);
+        }
+    }
+    // Every flag element counts, the later overriding the earlier; one
+    // without a value keeps the flag as it is.
+    for (const TiXmlElement* element = document.FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        for (const FlagOption& option : kFlags) {
+            const char* value = element->Attribute("value");
+            if (value && element->ValueStr() == option.name)
+                this->*option.flag = std::atoi(value) >= 1 ? 1 : 0;
+        }
+    }
+    if (const TiXmlElement* language = FirstTopLevel(document, "Language")) {
+        if (const char* code = language->Attribute("value")) {
+            if (IsUsableLanguageCode(code))
+                ZoCore::Instance()->SetLanguage(code);
+            else
+                Log("[Application::LoadOptions] Unusable language code in the options; keeping "
+                    "\"%s\".\n",
+                    ZoCore::Instance()->Language().CStr());
+        }
+    }
+}
+
+void Application::SaveOptions(const ZoString& name) {
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* version = AddElement(document, "GameVersion");
+    version->SetAttribute("major", 1);
+    version->SetAttribute("minor", 0);
+    const ZoVector3f32 size = ZoScreen::Instance()->Size();
+    TiXmlElement* resolution = AddElement(document, "WindowResolution");
+    resolution->SetAttribute("x", int(size.x));
+    resolution->SetAttribute("y", int(size.y));
+    AddElement(document, "FullScreen")
+        ->SetAttribute("value", ZoMainWindow::Instance()->IsFullScreen() ? 1 : 0);
+    for (const FlagOption& option : kFlags)
+        AddElement(document, option.name)->SetAttribute("value", int(this->*option.flag));
+    AddElement(document, "Language")->SetAttribute("value", ZoCore::Instance()->Language().CStr());
+    if (!ZoXMLFile::Save(BackupPath(name), document))
+        Log("[Application::SaveOptions] Could not write %s\n", name.CStr());
+}
