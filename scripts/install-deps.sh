@@ -14,7 +14,8 @@ packages=(
   # content tools: font baking and the free fonts they bake
   libfreetype-dev fonts-dejavu-core
   # tests and benchmarks: GoogleTest, Google Benchmark, a virtual X display
-  libgtest-dev googletest libbenchmark-dev xvfb xauth
+  # and X input events for the black-box tests
+  libgtest-dev googletest libbenchmark-dev xvfb xauth xdotool
 )
 
 missing=()
