@@ -25,6 +25,7 @@ void MainMenu::Load() {
     HookButtons();
     if (ZoLuaGUITextLayout* version = TextLayout("versionNumber"))
         version->SetText(kVersionText);
+    application->rotationAnim.onLandscapeCovered.Add(this, &MainMenu::OnCovered, 0.0f);
 }
 
 void MainMenu::PlayMenuMusic() {
@@ -39,6 +40,8 @@ void MainMenu::PlayMenuMusic() {
 }
 
 void MainMenu::HookButtons() {
+    if (ZoButtonLayout* newGame = ButtonLayout("newGameButton"))
+        newGame->onValidated.Add(this, &MainMenu::OnNewGame, 0.0f);
     if (ZoButtonLayout* quit = ButtonLayout("quitButton"))
         quit->onValidated.Add(this, &MainMenu::OnQuit, 0.0f);
     // Continuing needs the automatic save.
@@ -48,7 +51,34 @@ void MainMenu::HookButtons() {
 }
 
 void MainMenu::Close() {
+    Application::Instance()->rotationAnim.onLandscapeCovered.Remove(this, &MainMenu::OnCovered);
     Unload();
+}
+
+// A new game over an automatic save asks first; the question comes with the
+// saved games.
+bool MainMenu::OnNewGame() {
+    if (!ZoFile::Exists("Backup/save.xml"))
+        StartGame();
+    return true;
+}
+
+// No second click may start anything while the planks close.
+void MainMenu::StartGame() {
+    starting = true;
+    for (const char* name :
+         {"newGameButton", "continueGameButton", "loadGameButton", "optionsButton", "quitButton"})
+        if (ZoButtonLayout* button = ButtonLayout(name))
+            button->SetState(ZoButtonLayout::DISABLED);
+    Application::Instance()->rotationAnim.StartLandscape();
+}
+
+// Under the closed planks the menu goes away. The game itself is not there
+// yet: until it is, the menu comes back as the planks open.
+bool MainMenu::OnCovered() {
+    Close();
+    Load();
+    return false;
 }
 
 bool MainMenu::OnQuit() {

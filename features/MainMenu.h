@@ -2,9 +2,10 @@
 
 #include "script/ZoLuaGUI.h"
 
-// The main menu, "GUI/MainMenu.lua": reached after the splash screens. Its
-// quit button ends the program through the normal shutdown; starting,
-// loading and the options come with their own screens.
+// The main menu, "GUI/MainMenu.lua": reached after the splash screens. A new
+// game closes the planks of the transition over it; its quit button ends
+// the program through the normal shutdown. Loading and the options come
+// with their own screens.
 class MainMenu : public ZoLuaGUI {
 public:
     // The menu music, the screen before the transition, the buttons.
@@ -16,6 +17,9 @@ public:
     bool starting = false;
 
 private:
+    bool OnNewGame();
+    void StartGame();
+    bool OnCovered();
     bool OnQuit();
     void PlayMenuMusic();
     void HookButtons();

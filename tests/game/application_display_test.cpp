@@ -6,6 +6,7 @@
 #include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoObject.h"
 #include "game/Application.h"
+#include "gui/ZoButtonLayout.h"
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
@@ -147,6 +148,25 @@ TEST_F(ApplicationTest, QueuedObjectsAreDeletedAfterTheOverlayIsDrawn) {
     EXPECT_EQ(events, "alarm;draw;deleted;");
 }
 
+// A minimised full-screen window does no frame work; its timers go on
+// counting, so a due alarm fires as soon as it is back.
+TEST_F(ApplicationTest, NoFrameWorkWhileDeactivated) {
+    Start();
+    FrameRecorder recorder;
+    ZoTimer timer;
+    timer.alarmCallbacks.Add(&recorder, &FrameRecorder::Alarm, 0.0f);
+    timer.Start();
+    timer.SetAlarm(5000);
+    ZoMainWindow* window = ZoMainWindow::Instance();
+    window->deactivated = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(events, "");
+    window->deactivated = false;
+    Frame(1);
+    EXPECT_EQ(events, "alarm;deleted;");
+}
+
 TEST_F(ApplicationTest, ResizeFitsTheInterfaceSpaceAndTheCursorFollows) {
     Start();
     ZoMainWindow* window = ZoMainWindow::Instance();
@@ -187,6 +207,57 @@ TEST_F(ApplicationTest, MissingLanguageFallsBackToEnglishTexts) {
     const std::string written((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     EXPECT_NE(written.find("<Language value=\"en\" />"), std::string::npos) << written;
+}
+
+// Stages of 100 ms each; the planks themselves do not move.
+const char* const kShortTransition = R"(
+ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
+    ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
+for _, v in ipairs({"landscape", "portrait"}) do
+    for _, stage in ipairs({"Close", "Rotate", "Open"}) do
+        for _, plank in ipairs({"PlancheHaut", "PlancheBas"}) do
+            ZoLayoutPositionLinearAnimation{ name = v .. stage .. plank, duration = 100 }
+        end
+    end
+end
+)";
+
+const char* const kMenuWithButtons = R"(
+local function button(name)
+    return ZoButtonLayout{ name = name, hitZone = ZoLayout{ name = name .. "Zone" } }
+end
+ZoLayout{ name = "menu", button("newGameButton"), button("continueGameButton"),
+    button("loadGameButton"), button("optionsButton"), button("quitButton") }
+)";
+
+TEST_F(ApplicationTest, NewGameClosesThePlanksOverTheMenu) {
+    data.WriteFile("GUI/RotationAnim.lua", kShortTransition);
+    data.WriteFile("GUI/MainMenu.lua", kMenuWithButtons);
+    Start();
+    Application* app = Application::Instance();
+    MainMenu& menu = app->mainMenu;
+    ASSERT_TRUE(menu.IsLoaded());
+    EXPECT_EQ(menu.ButtonLayout("continueGameButton")->GetState(), ZoButtonLayout::DISABLED);
+    EXPECT_EQ(menu.ButtonLayout("quitButton")->GetState(), ZoButtonLayout::UP);
+
+    menu.ButtonLayout("newGameButton")->onValidated.Call();
+    EXPECT_TRUE(menu.starting);
+    EXPECT_TRUE(app->rotationAnim.Visible());
+    for (const char* name : {"newGameButton", "loadGameButton", "optionsButton", "quitButton"})
+        EXPECT_EQ(menu.ButtonLayout(name)->GetState(), ZoButtonLayout::DISABLED) << name;
+    ZoLayout* first = menu.Layout("menu");
+
+    // Covered after two stages: a fresh menu waits under the planks.
+    for (int i = 0; i < 25; ++i)
+        Frame();
+    ASSERT_TRUE(menu.IsLoaded());
+    EXPECT_NE(menu.Layout("menu"), first);
+    EXPECT_EQ(IndexUnderOrientation(menu.Layout("menu")), 0);
+    EXPECT_TRUE(app->rotationAnim.Visible());
+    for (int i = 0; i < 12; ++i)
+        Frame();
+    EXPECT_FALSE(app->rotationAnim.Visible());
+    EXPECT_EQ(menu.ButtonLayout("quitButton")->GetState(), ZoButtonLayout::UP);
 }
 
 TEST_F(ApplicationTest, NoTextsAtAllIsLoggedAndTheGameGoesOn) {

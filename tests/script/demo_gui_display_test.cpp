@@ -153,4 +153,33 @@ TEST_F(DemoGuiDisplayTest, MainMenuDrawsTheStateOfItsButtons) {
     ExpectColourNear(PixelAt(x, y), 0x252b36, 4); // disabled
 }
 
+// The screens hang under a layout without depth, the menu before the
+// transition: with the planks closed nothing of the menu may show through.
+TEST_F(DemoGuiDisplayTest, ClosedPlanksCoverTheMainMenu) {
+    Load("GUI/MainMenu.lua");
+    ZoLuaGUI transition;
+    transition.Load("GUI/RotationAnim.lua");
+    ZoLayout screens;
+    screens.SetSizeType(ZoLayout::PERCENT);
+    screens.SetSize(ZoVector3f32(1, 1, 0));
+    ZoMainWindow::Instance()->AddChild(&screens);
+    screens.AddChild(gui.Layout("menu"));
+    screens.AddChild(transition.Layout("rotationAnim"));
+    transition.Layout("plancheHaut")->SetPosition(ZoVector3f32(0.5f, 0.5f, 0.5f));
+    transition.Layout("plancheBas")->SetPosition(ZoVector3f32(0.5f, 0.5f, 0.5f));
+    DrawFrame();
+    // Buttons, the lantern, the corner buttons: wood everywhere.
+    const int points[][2] = {{kWidth / 2 - 110, kHeight * 6 / 10 - 144 + 24},
+                             {kWidth / 2 - 110, kHeight * 6 / 10 + 120},
+                             {int(kWidth * 0.07), int(kHeight * 0.85)},
+                             {int(kWidth * 0.95), int(kHeight * 0.07)}};
+    for (const auto& point : points) {
+        const uint32_t colour = PixelAt(point[0], point[1]);
+        const int red = int(colour >> 16), blue = int(colour & 0xff);
+        EXPECT_GT(red, blue + 16) << std::hex << colour << " at " << std::dec << point[0] << ","
+                                  << point[1];
+    }
+    transition.Unload();
+}
+
 } // namespace

@@ -19,7 +19,7 @@ local function button(name, file, width, height, zone, extra)
     local properties = {
         name = name,
         sizeType = Pixel,
-        size = {width, height},
+        size = {width, height, 0},
         validationSound = "Sounds/SFX/ChoixMenu.wav",
         upLayout = filling(name .. "Up", file .. "_up.png"),
         downLayout = filling(name .. "Down", file .. "_down.png"),
@@ -40,12 +40,14 @@ local function iconButton(name, file, position)
     return button(name, file, 48, 48, {1.3, 1.3}, { position = position })
 end
 
--- The menu is thin in depth: every layer of its tree then stays in front
--- of the layouts that come after it in the screen (the plank transition).
+-- Every layout of the menu that is sized in pixels has no depth (a size z
+-- of 0): its children then lie at its own depth instead of deeper, so the
+-- whole menu stays at one depth and is drawn in tree order, before the
+-- plank transition that follows it on screen.
 ZoLayout{
     name = "menu",
     sizeType = Percent,
-    size = {1, 1, 0.05},
+    size = {1, 1, 0},
     -- The picture keeps its shape: it takes the window's height and as much
     -- of its width as the window shows (its sides are cropped).
     ZoSpriteLayout{
@@ -81,7 +83,7 @@ ZoLayout{
     ZoListLayout{
         name = "buttonList",
         sizeType = Pixel,
-        size = {240, 5 * 48 + 4 * 12},
+        size = {240, 5 * 48 + 4 * 12, 0},
         position = {0.5, 0.6, 0.5},
         direction = {0, 1, 0},
         minimumMargin = {0, 0, 0},
@@ -97,7 +99,7 @@ ZoLayout{
     ZoCheckboxLayout{
         name = "lantern",
         sizeType = Pixel,
-        size = {64, 96},
+        size = {64, 96, 0},
         position = {0.07, 0.85, 0.5},
         activationSound = "Sounds/SFX/Clic_prec-suiv.wav",
         unactivationSound = "Sounds/SFX/Clic_prec-suiv.wav",
@@ -110,7 +112,7 @@ ZoLayout{
     ZoTextLayout{
         name = "versionNumber",
         sizeType = Pixel,
-        size = {360, 24},
+        size = {360, 24, 0},
         anchor = {0, 1, 0.5},
         position = {0.02, 0.98, 0.5},
         text = '<font file="Common/Fonts/Arial_r_16.zof"/><color r="236" g="222" b="188"/>The Island Observatory - demo 0.1',
