@@ -22,6 +22,8 @@ const char* const kFallbackLanguages[] = {"en", "fr", "de", "es", "it"};
 // Interface space of the XML screens and the markers.
 const float kGuiWidth = 480.0f;
 const float kGuiHeight = 320.0f;
+const float kDefaultWidth = 2 * kGuiWidth;
+const float kDefaultHeight = 2 * kGuiHeight;
 
 ZoString TextsPath() {
     ZoString path("Texts/");
@@ -53,6 +55,10 @@ Application::Application() : guiCamera(GuiCamera()) {
     window->SetName(kProgramName);
     ZoScreen::Instance()->SetRenderer(ZoRenderer::Instance());
     clock.Start();
+    // What an options file that names no size or mode gets: a window of
+    // twice the interface space, which fits any usual desktop.
+    window->SetFullScreen(false);
+    window->SetSize(ZoVector3f32(kDefaultWidth, kDefaultHeight, 0.0f));
     LoadOptions(kOptionsFile);
     // After the options: the size they chose does not call OnResize; Create
     // calls it once.

@@ -94,6 +94,9 @@ void Application::LoadOptions(const ZoString& name) {
     if (!ZoXMLFile::Load(path, document)) {
         std::printf("Failed to load file \"%s\"\n", ZoFile::DocumentsPath(name).CStr());
         std::fflush(stdout);
+        // A broken file starts the game as a first run would; the file is
+        // written afresh at the end.
+        SetDesktopSizeAndFullScreen();
         return;
     }
     ReadOptions(document);

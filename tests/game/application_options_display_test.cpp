@@ -21,9 +21,9 @@ using zotest::CapturedLog;
 namespace {
 
 const char* const kDeclaration = "<?xml version=\"1.0\" ?>\n";
-// The size the window has before the options are read.
-const int kInitialWidth = 640;
-const int kInitialHeight = 480;
+// The window's size when the options name none.
+const int kInitialWidth = 960;
+const int kInitialHeight = 640;
 const int kDesktop = -1;
 
 struct OptionsCase {
@@ -71,8 +71,8 @@ const OptionsCase kCases[] = {
      1, 0, 0, "en", "Unusable language code"},
     {"sizes that are not positive", "<WindowResolution x=\"-5\" y=\"300\" />", kInitialWidth, 300,
      false, 1, 1, 0, 0, "en", ""},
-    {"unparsable", "<MusicOn value=\"0\" /><FullScreen", kInitialWidth, kInitialHeight, false, 1, 1,
-     0, 0, "en", "Failed to load file \""},
+    {"unparsable: as a first run", "<MusicOn value=\"0\" /><FullScreen", kDesktop, kDesktop, true,
+     1, 1, 0, 0, "en", "Failed to load file \""},
 };
 
 std::string ReadAll(const std::string& path) {
@@ -101,12 +101,13 @@ protected:
     }
 
     // Starts from the window and language the program has before the
-    // options are read.
+    // options are read (a window left full screen and small by the case
+    // before).
     static void ResetWindowAndLanguage() {
         ZoCore::Instance()->SetLanguage("en");
         ZoMainWindow* window = ZoMainWindow::Instance();
-        window->SetFullScreen(false);
-        window->SetSize(ZoVector3f32(kInitialWidth, kInitialHeight, 0));
+        window->SetFullScreen(true);
+        window->SetSize(ZoVector3f32(64, 48, 0));
     }
 
     int desktopWidth = 0;
