@@ -25,6 +25,8 @@ void MainMenu::Load() {
     HookButtons();
     if (ZoLuaGUITextLayout* version = TextLayout("versionNumber"))
         version->SetText(kVersionText);
+    // Once, also when the menu is loaded again without being closed.
+    application->rotationAnim.onLandscapeCovered.Remove(this, &MainMenu::OnCovered);
     application->rotationAnim.onLandscapeCovered.Add(this, &MainMenu::OnCovered, 0.0f);
 }
 

@@ -13,6 +13,8 @@
 #include "platform/ZoStartup.h"
 #include "render/ZoRenderer.h"
 #include "support/LuaTestSupport.h"
+#include "support/SoundTestFiles.h"
+#include "tools/sounds/Synth.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ namespace {
 
 const char* const kWindowedOptions = "<?xml version=\"1.0\" ?>\n"
                                      "<WindowResolution x=\"960\" y=\"640\" />\n"
-                                     "<FullScreen value=\"0\" />\n<MusicOn value=\"0\" />\n";
+                                     "<FullScreen value=\"0\" />\n";
 
 std::string events;
 
@@ -67,11 +69,12 @@ protected:
     }
 
     // The program's start-up with `options` as the options file.
-    void Start(const std::string& language = "en") {
+    void Start(const std::string& language = "en", int musicOn = 0) {
         const std::string folder = home.Path() + "/Documents/Veridane Part 2";
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/options.xml")
-            << kWindowedOptions << "<Language value=\"" << language << "\" />\n";
+            << kWindowedOptions << "<Language value=\"" << language << "\" />\n"
+            << "<MusicOn value=\"" << musicOn << "\" />\n";
         ZoCore::Instance()->SetLanguage("en");
         Application::Instance();
         ZoMainWindow* window = ZoMainWindow::Instance();
@@ -165,6 +168,30 @@ TEST_F(ApplicationTest, NoFrameWorkWhileDeactivated) {
     window->deactivated = false;
     Frame(1);
     EXPECT_EQ(events, "alarm;deleted;");
+}
+
+TEST_F(ApplicationTest, MenuThemeFollowsTheMusicOptionAndTheActivation) {
+    const std::string theme = "Sounds/Musiques/M_Theme_bc.ogg";
+    zotest::WriteOggFile(data, theme, zotools::MakeTone(22050, 2, 2.0, 440.0, 0.4f));
+    Start("en", 1);
+    ZoMusic& music = Application::Instance()->music;
+    EXPECT_EQ(music.Name(), theme.c_str());
+    EXPECT_TRUE(music.IsPlaying());
+
+    ZoMainWindow* window = ZoMainWindow::Instance();
+    window->deactivated = true;
+    window->activationCallbacks.Call();
+    EXPECT_FALSE(music.IsPlaying());
+    window->deactivated = false;
+    window->activationCallbacks.Call();
+    EXPECT_TRUE(music.IsPlaying());
+
+    // Back to the menu with the music off: the theme is chosen, not played.
+    Application::Instance()->MusicOn = 0;
+    music.Stop();
+    Application::Instance()->mainMenu.Close();
+    Application::Instance()->mainMenu.Load();
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(ApplicationTest, ResizeFitsTheInterfaceSpaceAndTheCursorFollows) {
