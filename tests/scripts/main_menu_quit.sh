@@ -6,25 +6,14 @@
 # the options that were read.
 # Arguments: the game folder (program and data) and the build folder.
 set -euo pipefail
-game_dir=$(cd "$1" && pwd)
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home
-unset XDG_DOCUMENTS_DIR XDG_CONFIG_HOME
-export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
-# The program itself is copied; its data is shared read-only.
-mkdir -p "$work/game"
-cp "$game_dir/zorvane" "$work/game/"
-for entry in "$game_dir"/*; do
-  [ "$(basename "$entry")" = zorvane ] || ln -s "$entry" "$work/game/"
-done
-folder="$HOME/Documents/Veridane Part 2"
-log="$folder/logs.txt"
+source "$(dirname "$0")/support/program_sandbox.sh"
+zo_program_sandbox "$1"
+folder=$documents
 options="$folder/options.xml"
 
 # Ends the program if it still runs, then reports.

@@ -6,24 +6,13 @@
 # appended to (one block per run) and the order of the shutdown steps.
 # Arguments: the game folder (program and data) and the build folder.
 set -euo pipefail
-game_dir=$1
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home
-unset XDG_DOCUMENTS_DIR XDG_CONFIG_HOME
-export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME" "$work/game"
-# The program itself is copied; its data is shared read-only.
-cp "$game_dir/zorvane" "$work/game/"
-for entry in "$game_dir"/*; do
-  [ "$(basename "$entry")" = zorvane ] || ln -s "$entry" "$work/game/"
-done
-log="$HOME/Documents/Veridane Part 2/logs.txt"
+source "$(dirname "$0")/support/program_sandbox.sh"
+zo_program_sandbox "$1"
 
 fail() {
   echo "FAIL: $*" >&2
