@@ -87,7 +87,6 @@ void Application::Create() {
     ZoScreen* screen = ZoScreen::Instance();
     screen->SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     ZoRenderer::Instance()->SetClearColor(screen->ClearColor());
-    ZoSoundManager::Instance()->Create();
     LoadTexts();
     guiCamera->SetScreen(screen);
     guiCamera->SetProjectionType(ZoCamera::ORTHOGRAPHIC);

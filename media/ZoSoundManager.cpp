@@ -25,6 +25,9 @@ ZoSoundManager::~ZoSoundManager() {
 }
 
 void ZoSoundManager::Create() {
+    // A second call would open a second device and lose the first.
+    if (device)
+        return;
     device = alcOpenDevice(nullptr);
     if (device) {
         context = alcCreateContext(device, nullptr);

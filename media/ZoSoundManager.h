@@ -21,6 +21,7 @@ public:
     ZoSoundManager& operator=(const ZoSoundManager&) = delete;
 
     // Opens the default device, creates a context and makes it current.
+    // The constructor does it; later calls change nothing.
     void Create();
     // Loads and plays a one-shot effect; the manager deletes it once ended.
     void PlaySFX(const ZoString& path);

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "tools/sounds/Synth.h"
 
+#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -82,6 +83,14 @@ protected:
 
     zotest::TempDir dir;
 };
+
+// The manager opens its device when it is made; asking again keeps it.
+TEST_F(SoundTest, CreatingAgainKeepsTheOneDevice) {
+    ALCcontext* context = alcGetCurrentContext();
+    ASSERT_NE(context, nullptr);
+    ZoSoundManager::Instance()->Create();
+    EXPECT_EQ(alcGetCurrentContext(), context);
+}
 
 TEST_F(SoundTest, EffectPlaysRestartsAndStops) {
     ZoSFX effect;
