@@ -72,18 +72,17 @@ void RotationAnim::Variant::PlaySound(const char* stage) {
         ZoSoundManager::Instance()->PlaySFX(value.String());
 }
 
+// Each stage goes on when the bottom plank's animation ends; a stage
+// without that animation is passed over at once, so the transition always
+// ends.
 void RotationAnim::Variant::Start() {
     running = true;
     owner.SetVisible(true);
     Slide("Close", TOP);
-    // Without the animation that paces the stage, the transition would
-    // never end: go straight on.
-    if (!Slide("Close", BOTTOM)) {
-        PlaySound("Close");
-        OnClosed();
-        return;
-    }
+    ZoLayoutVectorAnimation* paced = Slide("Close", BOTTOM);
     PlaySound("Close");
+    if (!paced)
+        OnClosed();
 }
 
 bool RotationAnim::Variant::OnClosed() {
