@@ -416,6 +416,9 @@ TEST_F(WarpMarkers, ACountedAnimationReportsItsEnd) {
 }
 
 TEST_F(WarpMarkers, AnActiveWarpListensToPointerMoves) {
+    // A manager of the test's own, in place of the one the markers of
+    // earlier tests registered with, which comes back afterwards.
+    ZoInputMgr* previous = ZoInputMgr::HasInstance() ? ZoInputMgr::Instance() : nullptr;
     ZoInputMgr input;
     ZoInputMgr::SetInstance(&input);
     const uint32_t before = input.PointerMoveCallbacks().Count();
@@ -424,7 +427,7 @@ TEST_F(WarpMarkers, AnActiveWarpListensToPointerMoves) {
     EXPECT_EQ(input.PointerMoveCallbacks().Count(), before + 1);
     warp.SetActive(false);
     EXPECT_EQ(input.PointerMoveCallbacks().Count(), before);
-    ZoInputMgr::SetInstance(nullptr);
+    ZoInputMgr::SetInstance(previous);
 }
 
 // A script may change scene from inside a warp's own callback and so delete
