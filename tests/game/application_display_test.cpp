@@ -14,8 +14,8 @@
 #include "render/ZoRenderer.h"
 #include "support/LuaTestSupport.h"
 #include "support/SoundTestFiles.h"
-#include "tools/sounds/Synth.h"
 #include "support/TempDir.h"
+#include "tools/sounds/Synth.h"
 
 #include <gtest/gtest.h>
 

@@ -63,7 +63,8 @@ TEST_F(AtomicFileTest, XMLRoundTripAcceptsEveryLineEnd) {
 
 TEST_F(AtomicFileTest, XMLLoadRefusesBrokenAndMissingFiles) {
     // Cut inside a multi-byte character, and cut inside an element.
-    const std::string cases[] = {"<a value=\"\xe2\x82", "<a value=\"1\"", "", "\xef\xbb\xbf<a value=\"\xe2"};
+    const std::string cases[] = {"<a value=\"\xe2\x82", "<a value=\"1\"", "",
+                                 "\xef\xbb\xbf<a value=\"\xe2"};
     for (const std::string& text : cases) {
         work.WriteFile("broken.xml", text);
         TiXmlDocument document;
