@@ -10,27 +10,17 @@ ZoButtonLayout::ZoButtonLayout()
       validator(this, &ZoButtonLayout::PointerReleasedValidation, 0.0f),
       pressHandler(this, &ZoButtonLayout::PointerPressed, 0.0f),
       hoverHandler(this, &ZoButtonLayout::PointerMoved, 0.0f),
-      hoverReset(this, &ZoButtonLayout::PointerMovedReset, FLT_MAX) {
+      hoverReset(this, &ZoButtonLayout::PointerMovedReset, FLT_MAX),
+      pointerHooks({{ZoPointerHook::UP, &releaseBookkeeper},
+                    {ZoPointerHook::UP, &validator},
+                    {ZoPointerHook::DOWN, &pressHandler},
+                    {ZoPointerHook::MOVE, &hoverHandler},
+                    {ZoPointerHook::MOVE, &hoverReset}}) {
     SetDebugColor(ZoColor(128, 128, 128, 255));
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    input->PointerUpCallbacks().Add(&releaseBookkeeper);
-    input->PointerUpCallbacks().Add(&validator);
-    input->PointerDownCallbacks().Add(&pressHandler);
-    input->PointerMoveCallbacks().Add(&hoverHandler);
-    input->PointerMoveCallbacks().Add(&hoverReset);
     InvalidateStacking();
 }
 
-ZoButtonLayout::~ZoButtonLayout() {
-    if (!ZoInputMgr::HasInstance())
-        return;
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    input->PointerUpCallbacks().Remove(&releaseBookkeeper);
-    input->PointerUpCallbacks().Remove(&validator);
-    input->PointerDownCallbacks().Remove(&pressHandler);
-    input->PointerMoveCallbacks().Remove(&hoverHandler);
-    input->PointerMoveCallbacks().Remove(&hoverReset);
-}
+ZoButtonLayout::~ZoButtonLayout() = default;
 
 // --- sub-layouts ----------------------------------------------------------------
 

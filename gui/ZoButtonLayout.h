@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ZoLayout.h"
+#include "gui/ZoPointerInput.h"
 
 #include <cstdint>
 
@@ -84,6 +85,8 @@ private:
     ZoLayoutCallback1<uint32_t, ZoButtonLayout> pressHandler;
     ZoLayoutCallback1<uint32_t, ZoButtonLayout> hoverHandler;
     ZoLayoutCallback1<uint32_t, ZoButtonLayout> hoverReset;
+    // The callbacks above in the input manager's lists, while the layout lives.
+    ZoPointerHooks pointerHooks;
 
     // Set by the front-most hovered button during one pointer move.
     inline static bool rolloverTaken = false;

@@ -9,25 +9,16 @@ ZoCheckboxLayout::ZoCheckboxLayout()
     : releaseBookkeeper(this, &ZoCheckboxLayout::PointerReleasedBookkeeping, FLT_MAX),
       validator(this, &ZoCheckboxLayout::PointerReleasedValidation, 0.0f),
       pressHandler(this, &ZoCheckboxLayout::PointerPressed, 0.0f),
-      moveHandler(this, &ZoCheckboxLayout::PointerMoved, 0.0f) {
+      moveHandler(this, &ZoCheckboxLayout::PointerMoved, 0.0f),
+      pointerHooks({{ZoPointerHook::UP, &releaseBookkeeper},
+                    {ZoPointerHook::UP, &validator},
+                    {ZoPointerHook::DOWN, &pressHandler},
+                    {ZoPointerHook::MOVE, &moveHandler}}) {
     SetDebugColor(ZoColor(128, 128, 128, 255));
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    input->PointerUpCallbacks().Add(&releaseBookkeeper);
-    input->PointerUpCallbacks().Add(&validator);
-    input->PointerDownCallbacks().Add(&pressHandler);
-    input->PointerMoveCallbacks().Add(&moveHandler);
     InvalidateStacking();
 }
 
-ZoCheckboxLayout::~ZoCheckboxLayout() {
-    if (!ZoInputMgr::HasInstance())
-        return;
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    input->PointerUpCallbacks().Remove(&releaseBookkeeper);
-    input->PointerUpCallbacks().Remove(&validator);
-    input->PointerDownCallbacks().Remove(&pressHandler);
-    input->PointerMoveCallbacks().Remove(&moveHandler);
-}
+ZoCheckboxLayout::~ZoCheckboxLayout() = default;
 
 // --- sub-layouts ----------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/ZoLayout.h"
+#include "gui/ZoPointerInput.h"
 
 #include <cstdint>
 
@@ -68,4 +69,6 @@ private:
     ZoLayoutCallback1<uint32_t, ZoCheckboxLayout> validator;
     ZoLayoutCallback1<uint32_t, ZoCheckboxLayout> pressHandler;
     ZoLayoutCallback1<uint32_t, ZoCheckboxLayout> moveHandler;
+    // The callbacks above in the input manager's lists, while the layout lives.
+    ZoPointerHooks pointerHooks;
 };

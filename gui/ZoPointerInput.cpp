@@ -16,3 +16,32 @@ void ZoPlayInterfaceSound(const ZoString& path) {
     if (!path.IsEmpty())
         ZoSoundManager::Instance()->PlaySFX(path);
 }
+
+namespace {
+
+ZoCallbackList1<uint32_t>& ListOf(ZoInputMgr* input, ZoPointerHook::List list) {
+    switch (list) {
+    case ZoPointerHook::UP:
+        return input->PointerUpCallbacks();
+    case ZoPointerHook::DOWN:
+        return input->PointerDownCallbacks();
+    default:
+        return input->PointerMoveCallbacks();
+    }
+}
+
+} // namespace
+
+ZoPointerHooks::ZoPointerHooks(std::initializer_list<ZoPointerHook> list) : hooks(list) {
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    for (const ZoPointerHook& hook : hooks)
+        ListOf(input, hook.list).Add(hook.callback);
+}
+
+ZoPointerHooks::~ZoPointerHooks() {
+    if (!ZoInputMgr::HasInstance())
+        return;
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    for (const ZoPointerHook& hook : hooks)
+        ListOf(input, hook.list).Remove(hook.callback);
+}

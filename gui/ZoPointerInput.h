@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/ZoCallback.h"
 #include "render/ZoVector3f32.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 class ZoString;
 
@@ -15,3 +18,25 @@ ZoVector3f32 ZoPointerWindowPoint(uint32_t id);
 
 // Plays a one-shot sound effect unless `path` is empty.
 void ZoPlayInterfaceSound(const ZoString& path);
+
+// One callback of a layout in one of the input manager's pointer lists.
+struct ZoPointerHook {
+    enum List { UP, DOWN, MOVE };
+    List list;
+    ZoICallback1Param<uint32_t>* callback;
+};
+
+// A layout's callbacks in the input manager's pointer lists: added in the
+// order given when this is made, taken out when it dies (nothing to take
+// out when the input manager is already gone). Declare it after the
+// callbacks it holds.
+class ZoPointerHooks {
+public:
+    ZoPointerHooks(std::initializer_list<ZoPointerHook> hooks);
+    ~ZoPointerHooks();
+    ZoPointerHooks(const ZoPointerHooks&) = delete;
+    ZoPointerHooks& operator=(const ZoPointerHooks&) = delete;
+
+private:
+    std::vector<ZoPointerHook> hooks;
+};
