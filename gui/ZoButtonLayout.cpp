@@ -131,17 +131,6 @@ void ZoButtonLayout::UpdateWorldTransformation() {
 
 // --- input ----------------------------------------------------------------------------
 
-bool ZoButtonLayout::PointerInside(uint32_t id) {
-    return IsMouseIn(ZoPointerWindowPoint(id));
-}
-
-bool ZoButtonLayout::AnyPressedPointerInside() {
-    for (uint32_t id : pressedPointers)
-        if (PointerInside(id))
-            return true;
-    return false;
-}
-
 bool ZoButtonLayout::PointerPressed(uint32_t id) {
     if (!WorldVisible())
         return false;

@@ -65,8 +65,8 @@ private:
     void ReplaceSubLayout(ZoLayout** slot, ZoLayout* layout, const ZoColor& debugColor);
     void AdoptSizeOf(ZoLayout* layout);
     void ShowState();
-    bool PointerInside(uint32_t id);
-    bool AnyPressedPointerInside();
+    bool PointerInside(uint32_t id) { return ZoPointerInside(*this, id); }
+    bool AnyPressedPointerInside() { return ZoAnyPointerInside(*this, pressedPointers); }
     // Down when a pressed pointer is inside, else up; nothing when disabled.
     void ReevaluatePressedState();
 

@@ -98,17 +98,6 @@ void ZoCheckboxLayout::UpdateWorldTransformation() {
     moveHandler.priority = z;
 }
 
-bool ZoCheckboxLayout::PointerInside(uint32_t id) {
-    return IsMouseIn(ZoPointerWindowPoint(id));
-}
-
-bool ZoCheckboxLayout::AnyPressedPointerInside() {
-    for (uint32_t id : pressedPointers)
-        if (PointerInside(id))
-            return true;
-    return false;
-}
-
 bool ZoCheckboxLayout::PointerPressed(uint32_t id) {
     if (!WorldVisible())
         return false;

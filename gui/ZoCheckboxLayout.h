@@ -52,8 +52,8 @@ public:
 private:
     void ReplaceSubLayout(ZoLayout** slot, ZoLayout* layout, const ZoColor& debugColor);
     void ShowState();
-    bool PointerInside(uint32_t id);
-    bool AnyPressedPointerInside();
+    bool PointerInside(uint32_t id) { return ZoPointerInside(*this, id); }
+    bool AnyPressedPointerInside() { return ZoAnyPointerInside(*this, pressedPointers); }
     void Toggle();
 
     State state = UNACTIVE;

@@ -1,6 +1,7 @@
 #include "gui/ZoPointerInput.h"
 
 #include "foundation/ZoString.h"
+#include "gui/ZoLayout.h"
 #include "media/ZoSoundManager.h"
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoScreen.h"
@@ -10,6 +11,17 @@ ZoVector3f32 ZoPointerWindowPoint(uint32_t id) {
     // The inverse of the input manager's flip, with the same height.
     int32_t height = int32_t(ZoScreen::Instance()->Height());
     return {float(at.x), float(height - at.y), 0.0f};
+}
+
+bool ZoPointerInside(ZoLayout& layout, uint32_t id) {
+    return layout.IsMouseIn(ZoPointerWindowPoint(id));
+}
+
+bool ZoAnyPointerInside(ZoLayout& layout, const ZoArray<uint32_t>& ids) {
+    for (uint32_t id : ids)
+        if (ZoPointerInside(layout, id))
+            return true;
+    return false;
 }
 
 void ZoPlayInterfaceSound(const ZoString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ZoArray.h"
 #include "foundation/ZoCallback.h"
 #include "render/ZoVector3f32.h"
 
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+class ZoLayout;
 class ZoString;
 
 // Helpers the input-driven layouts (buttons, checkboxes) share.
@@ -15,6 +17,11 @@ class ZoString;
 // downwards (the input manager counts y from the bottom), as IsMouseIn of
 // the layouts takes it.
 ZoVector3f32 ZoPointerWindowPoint(uint32_t id);
+
+// Whether pointer `id` is over `layout` (its IsMouseIn), and whether any of
+// `ids` is.
+bool ZoPointerInside(ZoLayout& layout, uint32_t id);
+bool ZoAnyPointerInside(ZoLayout& layout, const ZoArray<uint32_t>& ids);
 
 // Plays a one-shot sound effect unless `path` is empty.
 void ZoPlayInterfaceSound(const ZoString& path);
