@@ -6,11 +6,15 @@
 #include "platform/ZoFile.h"
 #include "platform/ZoMainWindow.h"
 
+#include <cstdio>
+
 namespace {
 
 const char* const kMenuTheme = "Sounds/Musiques/M_Theme_bc.ogg";
 // The in-game music that may go on playing under the menu.
 const char* const kKeptMusic = "Sounds/Musiques/M_HollowCoast3.wav";
+const char* const kAutomaticSave = "Backup/save.xml";
+const int kStorySlots = 11;
 const char* const kVersionText = "<section style=\"left\" /><color r=\"255\" g=\"255\" b=\"255\"/>"
                                  "<font file=\"Common/Fonts/Arial_r_16.zof\" />v 1.2";
 
@@ -23,6 +27,9 @@ void MainMenu::Load() {
     if (ZoLayout* menu = Layout("menu"))
         application->orientationLayout.InsertChild(menu, &application->rotationAnim);
     HookButtons();
+    confirmNewGame.Load("GUI/ConfirmNewGame.lua");
+    confirmNewGame.onYes.Remove(this, &MainMenu::OnNewGameConfirmed);
+    confirmNewGame.onYes.Add(this, &MainMenu::OnNewGameConfirmed, 0.0f);
     if (ZoLuaGUITextLayout* version = TextLayout("versionNumber"))
         version->SetText(kVersionText);
     // Once, also when the menu is loaded again without being closed.
@@ -47,21 +54,42 @@ void MainMenu::HookButtons() {
     if (ZoButtonLayout* quit = ButtonLayout("quitButton"))
         quit->onValidated.Add(this, &MainMenu::OnQuit, 0.0f);
     // Continuing needs the automatic save.
-    if (ZoButtonLayout* resume = ButtonLayout("continueGameButton"))
-        resume->SetState(ZoFile::Exists("Backup/save.xml") ? ZoButtonLayout::UP
-                                                           : ZoButtonLayout::DISABLED);
+    if (ZoButtonLayout* resume = ButtonLayout("continueGameButton")) {
+        resume->onValidated.Add(this, &MainMenu::OnContinue, 0.0f);
+        resume->SetState(ZoFile::Exists(kAutomaticSave) ? ZoButtonLayout::UP
+                                                        : ZoButtonLayout::DISABLED);
+    }
 }
 
 void MainMenu::Close() {
     Application::Instance()->rotationAnim.onLandscapeCovered.Remove(this, &MainMenu::OnCovered);
+    confirmNewGame.Unload();
     Unload();
 }
 
-// A new game over an automatic save asks first; the question comes with the
-// saved games.
+// A new game over an automatic save asks first.
 bool MainMenu::OnNewGame() {
-    if (!ZoFile::Exists("Backup/save.xml"))
-        StartGame();
+    if (ZoFile::Exists(kAutomaticSave))
+        confirmNewGame.Show(true);
+    else
+        OnNewGameConfirmed();
+    return true;
+}
+
+// The automatic save and every story save go: the game starts afresh.
+bool MainMenu::OnNewGameConfirmed() {
+    ZoFile::DeleteFile(kAutomaticSave);
+    for (int slot = 0; slot < kStorySlots; ++slot) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Backup/%d.xml", slot);
+        ZoFile::DeleteFile(name);
+    }
+    StartGame();
+    return false;
+}
+
+bool MainMenu::OnContinue() {
+    StartGame();
     return true;
 }
 
@@ -75,11 +103,18 @@ void MainMenu::StartGame() {
     Application::Instance()->rotationAnim.StartLandscape();
 }
 
-// Under the closed planks the menu goes away. The game itself is not there
-// yet: until it is, the menu comes back as the planks open.
+// Under the closed planks the menu goes away and the game starts from the
+// automatic save, or afresh when there is none. A save that cannot be read
+// is left as it is and the menu comes back.
 bool MainMenu::OnCovered() {
     Close();
-    Load();
+    Application* application = Application::Instance();
+    GameWarp& game = application->gameWarp;
+    game.Init(&application->orientationLayout, &application->rotationAnim);
+    if (!game.Load("save.xml")) {
+        game.Shutdown();
+        Load();
+    }
     return false;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "features/Confirm.h"
 #include "script/ZoLuaGUI.h"
 
-// The main menu, "GUI/MainMenu.lua": reached after the splash screens. A new
-// game closes the planks of the transition over it; its quit button ends
-// the program through the normal shutdown. Loading and the options come
-// with their own screens.
+// The main menu, "GUI/MainMenu.lua": reached after the splash screens and at
+// the end of a game. A new game (after a confirmation when an automatic
+// save would be lost) or continuing the automatic save closes the planks of
+// the transition over it, and the game starts beneath them; its quit button
+// ends the program through the normal shutdown. Loading and the options
+// come with their own screens.
 class MainMenu : public ZoLuaGUI {
 public:
     // The menu music, the screen before the transition, the buttons.
@@ -15,9 +18,12 @@ public:
 
     // Set once the player has chosen to start or continue a game.
     bool starting = false;
+    Confirm confirmNewGame;
 
 private:
     bool OnNewGame();
+    bool OnNewGameConfirmed();
+    bool OnContinue();
     void StartGame();
     bool OnCovered();
     bool OnQuit();

@@ -38,6 +38,11 @@ public:
     // The alarm falls due `delay` microseconds of this timer's time from now.
     void SetAlarm(uint64_t delay);
     bool HasAlarm() const { return alarmSet; }
+    // Forgets the alarm (a stopped timer keeps it, to fire after a restart).
+    void ClearAlarm() {
+        alarmSet = false;
+        alarm = 0;
+    }
     // Fires the alarm callbacks once when the alarm is due.
     void UpdateAlarm();
     // UpdateAlarm of every running timer, in the order they were started.

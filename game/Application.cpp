@@ -148,13 +148,20 @@ bool Application::OnResize() {
     wrapper->SetScale(kGuiWidth / size.x, kGuiHeight / size.y, 0.0f);
     wrapper->SetRotation(0.0f);
     wrapper->SetOffset(0, 0);
+    gameWarp.OnResize();
     return false;
 }
 
+// The ambient sound of the scene pauses with the window; the application
+// music comes back only where no ambient sound plays.
 bool Application::OnActivation() {
-    if (ZoMainWindow::Instance()->deactivated)
+    if (ZoMainWindow::Instance()->deactivated) {
         music.Stop();
-    else if (MusicOn && !music.Name().IsEmpty())
+        gameWarp.PauseAmbientSound(true);
+        return false;
+    }
+    gameWarp.PauseAmbientSound(false);
+    if (MusicOn && !music.Name().IsEmpty() && !gameWarp.ambientSound.IsPlaying())
         music.Play();
     return false;
 }
@@ -186,7 +193,9 @@ bool Application::Frame() {
     ZoInputMgr::Instance()->Update();
     ZoTimer::UpdateAll();
     ZoAnimation::UpdateAll();
-    // Videos and the panorama view join the frame here once they exist.
+    // Videos join the frame here once they exist.
+    gameWarp.Update();
+    gameWarp.Draw();
     window->UpdateAll();
     window->DrawOverlay();
     FlushDeleteLater();

@@ -4,6 +4,7 @@
 #include "features/RotationAnim.h"
 #include "foundation/ZoIntrusivePtr.h"
 #include "foundation/ZoTimer.h"
+#include "game/GameWarp.h"
 #include "game/SplashScreens.h"
 #include "gui/ZoLayout.h"
 #include "gui/ZoSpriteLayout.h"
@@ -85,6 +86,9 @@ public:
     // The parent of every screen: the whole window.
     ZoLayout orientationLayout;
     bool created = false;
+    // The scene controller: destroyed first, while the screens it hangs
+    // its own under still exist.
+    GameWarp gameWarp{this};
 
 private:
     void Shutdown();

@@ -55,7 +55,7 @@ void FormatNumber(double value, char* text, size_t size) {
 
 // Appends the element for the global whose string key is at -2 and whose
 // value is at -1; other kinds of value are skipped.
-void SaveGlobal(lua_State* L, TiXmlElement* parent) {
+void SaveGlobal(lua_State* L, TiXmlNode* parent) {
     const char* name = lua_tostring(L, -2);
     char text[512];
     const char* element = nullptr;
@@ -240,7 +240,7 @@ bool ZoLuaContext::CallIn(lua_State* L, int argCount, int resultCount) {
     return succeeded;
 }
 
-void ZoLuaContext::SaveGlobals(TiXmlElement* parent) {
+void ZoLuaContext::SaveGlobals(TiXmlNode* parent) {
     if (!state || !parent)
         return;
     lua_pushnil(state);
@@ -253,7 +253,7 @@ void ZoLuaContext::SaveGlobals(TiXmlElement* parent) {
     }
 }
 
-void ZoLuaContext::LoadGlobals(TiXmlElement* parent) {
+void ZoLuaContext::LoadGlobals(TiXmlNode* parent) {
     if (!state || !parent)
         return;
     for (TiXmlElement* element = parent->FirstChildElement(); element;

@@ -7,6 +7,7 @@
 
 struct lua_State;
 class TiXmlElement;
+class TiXmlNode;
 typedef int (*lua_CFunction)(lua_State* L);
 
 // One Lua 5.1 state with all standard libraries. States are never shared.
@@ -47,9 +48,9 @@ public:
     // One element per global whose key is a string and whose value is a
     // boolean ("Boolean"), a number ("Number") or a string ("String"), in the
     // table's traversal order, each with attributes "name" and "value".
-    void SaveGlobals(TiXmlElement* parent);
+    void SaveGlobals(TiXmlNode* parent);
     // Sets the globals those elements describe; other elements are skipped.
-    void LoadGlobals(TiXmlElement* parent);
+    void LoadGlobals(TiXmlNode* parent);
 
     // Pushes the global `name` (nil when reading it fails): one value.
     void PushGlobal(const char* name);

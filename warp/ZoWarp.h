@@ -139,6 +139,9 @@ public:
     // do nothing.
     void SetMarker(const ZoString& targetName, int32_t kind, uint32_t index);
     void SetMarkersShown(bool on);
+    // Back to a scene with nothing set up: no entry shown or playing, every
+    // marker disabled and hidden. The marker objects stay.
+    void ResetScene();
 
     // Pointer handling. Positions are window pixels, y upwards.
     bool OnPointerMove(uint32_t pointer);

@@ -218,3 +218,17 @@ void ZoWarp::SetColor(const ZoColor& c) {
     Zo3DObject2::SetColor(c);
     SetMarkersOpacity(c.a / 255.0f);
 }
+
+void ZoWarp::ResetScene() {
+    for (AnimData* entry : animations) {
+        entry->loops = 0;
+        entry->shown = false;
+    }
+    activeAnimations.Clear();
+    for (MarkerData* visual : markerVisuals) {
+        visual->enabled = false;
+        visual->button.SetVisible(false);
+    }
+    hoveredEntry = nullptr;
+    hoveredExit = nullptr;
+}

@@ -39,7 +39,7 @@ void ZoWarpTransition::Begin(ZoWarp* previous, ZoWarp* previousImported, ZoWarp*
     if (current)
         current->Update();
     if (!previous) {
-        Finish();
+        End();
         return;
     }
     TakeSnapshot(previous, previousImported);
@@ -96,11 +96,20 @@ void ZoWarpTransition::StartAnimations(ZoWarp* previous, ZoWarp* current, double
 }
 
 bool ZoWarpTransition::OnMovementFinished() {
-    Finish();
+    End();
     return false;
 }
 
 void ZoWarpTransition::Finish() {
+    if (!running)
+        return;
+    movement.Stop();
+    oldMarkersFade.Stop();
+    newMarkersFade.Stop();
+    End();
+}
+
+void ZoWarpTransition::End() {
     running = false;
     snapshot.SetVisible(false);
     onFinished.Call();

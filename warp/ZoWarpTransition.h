@@ -23,6 +23,9 @@ public:
     void Begin(ZoWarp* previous, ZoWarp* previousImported, ZoWarp* current, ZoWarp* currentImported,
                double milliseconds);
     bool IsRunning() const { return running; }
+    // Ends a running transition at once (onFinished runs); nothing when
+    // none runs.
+    void Finish();
 
     ZoSprite snapshot;
     ZoMovement3 movement;
@@ -34,6 +37,6 @@ private:
     void TakeSnapshot(ZoWarp* previous, ZoWarp* previousImported);
     void StartAnimations(ZoWarp* previous, ZoWarp* current, double milliseconds);
     bool OnMovementFinished();
-    void Finish();
+    void End();
     bool running = false;
 };

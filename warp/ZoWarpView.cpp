@@ -27,6 +27,14 @@ ZoWarpView::ZoWarpView() {
     pitchInertia.SetTarget(this, &ZoWarpView::SetPitchSpeed);
 }
 
+void ZoWarpView::Reset() {
+    StopInertia();
+    yaw = pitch = 0.0f;
+    yawSpeed = pitchSpeed = 0.0f;
+    dragging = false;
+    heldArrows = 0;
+}
+
 float ZoWarpView::ReduceYaw(float value) {
     const float reduced = value - std::trunc(value / 360.0f) * 360.0f;
     return (reduced > -360.0f && reduced < 360.0f) ? reduced : 0.0f;

@@ -30,6 +30,8 @@ public:
 
     ZoWarpView();
 
+    // Looking straight ahead, still: no drag, no speed, no arrow held.
+    void Reset();
     void SetYaw(float value) { yaw = ReduceYaw(value); }
     void SetPitch(float value) { pitch = ClampPitch(value); }
     void SetYawSpeed(float value);

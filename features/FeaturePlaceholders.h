@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/ZoString.h"
+
+// Stand-ins for the game features that scene scripts already call but that
+// the game does not have yet: each operation writes one log line naming
+// itself and its argument, and answers as an empty feature would. Each
+// feature replaces its stand-in here when it arrives.
+
+class Inventory {
+public:
+    void ShowMenu();
+    void Add(const ZoString& id, bool notify);
+    void Remove(const ZoString& id);
+    void RemoveSelected();
+    bool Selected(const ZoString& id) const;
+    int Count(const ZoString& id) const;
+    void AddTool(const ZoString& id, bool notify);
+    void ShowToolBox(const ZoString& name);
+    void HideBox();
+    void SetDressable(const char* character, bool allowed);
+    void SetWartVisible(bool visible);
+};
+
+class DialogPlayer {
+public:
+    void PushLine(const ZoString& id, const ZoString& voice, int character);
+    void PushAnswer(const ZoString& id);
+};
+
+class DocumentsBrowser {
+public:
+    void Show(const ZoString& name);
+    void Hide();
+    void Add(const ZoString& name);
+    void SetDiaryPage(int page, const ZoString& name);
+    void SetRecipiesPage(int page, const ZoString& name);
+};
+
+class Cooking {
+public:
+    void AskToResetOrAdd(const ZoString& container, const ZoString& ingredient);
+    void AddIngredient(const ZoString& container, const ZoString& ingredient);
+    void ResetIngredients(const ZoString& container);
+    void ResetIngredientsToTest();
+    void PushIngredientToTest(const ZoString& ingredient);
+    // 0: no match, 1: valid so far, 2: finished.
+    int Compare(const ZoString& container) const;
+};
+
+class MoviePlayer {
+public:
+    void Play(const ZoString& video, const ZoString& audio);
+    void Stop();
+};
+
+class PuzzleScreens {
+public:
+    void Show(int n, int value);
+};
+
+// The features a game owns, reached by the script functions.
+struct GameFeatures {
+    Inventory inventory;
+    DialogPlayer dialogs;
+    DocumentsBrowser documents;
+    Cooking cooking;
+    MoviePlayer movies;
+    PuzzleScreens puzzles;
+};

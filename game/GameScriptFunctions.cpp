@@ -1,0 +1,398 @@
+// The game script API: what each script function does to the game.
+#include "game/GameScriptFunctions.h"
+
+#include "foundation/ZoLog.h"
+#include "game/Application.h"
+#include "game/GameWarp.h"
+#include "media/ZoSoundManager.h"
+#include "warp/ZoWarp.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char* const kPickUpSound = "Sounds/SFX/N_prendre.wav";
+const char* const kCopperCoil = "A_Fil_cuivre_jour";
+const uint32_t kCopperCoilTaken = 2;
+
+ZoString Text(const char* text) {
+    return ZoString(text ? text : "");
+}
+
+// A script number as an integer: truncated toward zero, kept inside the
+// integer range, 0 for not-a-number.
+int32_t Whole(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double truncated = std::trunc(value);
+    if (truncated <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (truncated >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(truncated);
+}
+
+GameWarp* Game(lua_State* L) {
+    return GameWarp::Of(L);
+}
+
+void AddToInventory(GameWarp& game, const ZoString& id, bool notify) {
+    game.features.inventory.Add(id, notify);
+    if (notify)
+        ZoSoundManager::Instance()->PlaySFX(kPickUpSound);
+}
+
+} // namespace
+
+namespace gamescript {
+
+bool Selected(lua_State* L, const char* id) {
+    GameWarp* game = Game(L);
+    return game && game->features.inventory.Selected(Text(id));
+}
+
+bool TestObjectLimit(lua_State* L, const char* id, double n) {
+    GameWarp* game = Game(L);
+    return game && game->features.inventory.Count(Text(id)) >= Whole(n);
+}
+
+void PrintDebugMessage(lua_State*, const char* text) {
+    Log("%s", Text(text).CStr());
+}
+
+void SetCondition(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->context.SetGlobal(Text(name).CStr(), true);
+}
+
+void UnsetCondition(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->context.SetGlobal(Text(name).CStr(), false);
+}
+
+void TakeObject(lua_State* L, const char* id) {
+    GameWarp* game = Game(L);
+    if (!game)
+        return;
+    const ZoString taken = game->lastHitName;
+    game->context.SetGlobal(taken.CStr(), true);
+    game->ForBothWarps([&taken](ZoWarp& warp) { warp.RemoveObject(taken); });
+    if (!Text(id).IsEmpty())
+        AddToInventory(*game, Text(id), true);
+}
+
+void PutObject(lua_State* L, const char* name, bool pickable) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps([&](ZoWarp& warp) { warp.PutObject(Text(name), pickable); });
+}
+
+void RemoveObject(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps([&](ZoWarp& warp) { warp.RemoveObject(Text(name)); });
+}
+
+void StartAnimationPart(lua_State* L, const char* name, double first, double end, double loops,
+                        bool pickable) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps([&](ZoWarp& warp) {
+            warp.StartAnimationPart(Text(name), Whole(loops), Whole(first), Whole(end), pickable);
+        });
+}
+
+void StartAnimation(lua_State* L, const char* name, double loops, bool pickable) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps(
+            [&](ZoWarp& warp) { warp.StartAnimation(Text(name), Whole(loops), pickable); });
+}
+
+void AnimationSetToEnd(lua_State* L, const char* name, bool pickable) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps([&](ZoWarp& warp) { warp.SetAnimationFrame(Text(name), -1, pickable); });
+}
+
+void AnimationSetToStart(lua_State* L, const char* name, bool pickable) {
+    if (GameWarp* game = Game(L))
+        game->ForBothWarps([&](ZoWarp& warp) { warp.SetAnimationFrame(Text(name), 0, pickable); });
+}
+
+void DrawText(lua_State* L, const char* textId, const char* voice, double character) {
+    GameWarp* game = Game(L);
+    if (game && game->LocalisedText(Text(textId)))
+        game->features.dialogs.PushLine(Text(textId), Text(voice), Whole(character));
+}
+
+void DisplayBD(lua_State* L, const char* name, double n, bool flag) {
+    if (GameWarp* game = Game(L))
+        game->DisplayBD(Text(name), Whole(n), flag);
+}
+
+void ChangeWarp(lua_State* L, const char* path, bool transition) {
+    if (GameWarp* game = Game(L))
+        game->ChangeWarp(ZoPath(Text(path)), transition);
+}
+
+void AddToBag(lua_State* L, const char* id) {
+    GameWarp* game = Game(L);
+    if (!game)
+        return;
+    AddToInventory(*game, Text(id), true);
+    if (Text(id) == kCopperCoil) {
+        Log("PRISE BOBINE CUIVRE\n");
+        game->breakerState |= kCopperCoilTaken;
+    }
+}
+
+void AddToBagWithoutNotification(lua_State* L, const char* id) {
+    if (GameWarp* game = Game(L))
+        AddToInventory(*game, Text(id), false);
+}
+
+void Notify(lua_State* L, const char* textId, const char* gui) {
+    GameWarp* game = Game(L);
+    if (!game)
+        return;
+    if (const ZoString* text = game->LocalisedText(Text(textId)))
+        game->notifier.Notify(*text, ZoString(), Text(gui));
+}
+
+void RemoveFromBag(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.RemoveSelected();
+}
+
+void RemoveFromBag(lua_State* L, const char* id) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.Remove(Text(id));
+}
+
+void SaveGame(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->Save(Text(name));
+}
+
+void SetMarker(lua_State* L, const char* name, double kind, double index) {
+    GameWarp* game = Game(L);
+    if (!game || Whole(index) < 0)
+        return;
+    game->ForBothWarps(
+        [&](ZoWarp& warp) { warp.SetMarker(Text(name), Whole(kind), uint32_t(Whole(index))); });
+}
+
+void LookAt(lua_State* L, double x, double y) {
+    if (GameWarp* game = Game(L))
+        game->view.LookAt(float(Whole(x)), float(Whole(y)));
+}
+
+void Wait(lua_State* L, double ms) {
+    if (GameWarp* game = Game(L))
+        game->Wait(ms);
+}
+
+void PlaySound(lua_State* L, const char* path, double channel) {
+    if (GameWarp* game = Game(L))
+        game->PlaySound(Text(path), Whole(channel));
+}
+
+void StopSound(lua_State* L, const char* path) {
+    if (GameWarp* game = Game(L))
+        game->StopSound(Text(path));
+}
+
+void PlayMusic(lua_State* L, const char* path) {
+    GameWarp* game = Game(L);
+    Application* application = game ? game->Host() : nullptr;
+    if (!application)
+        return;
+    application->music.Load(ZoPath(Text(path)));
+    if (application->MusicOn) {
+        application->music.Play();
+        application->music.Volume(0.5f);
+    }
+}
+
+void ShowPuzzle(lua_State* L, double n) {
+    if (GameWarp* game = Game(L))
+        game->ShowPuzzle(Whole(n));
+}
+
+void ShowPuzzle(lua_State* L, double n, double, double) {
+    ShowPuzzle(L, n);
+}
+
+void ShowPuzzleCapilla(lua_State* L, double v) {
+    if (GameWarp* game = Game(L))
+        game->features.puzzles.Show(5, Whole(v));
+}
+
+void PlayMovie(lua_State* L, const char* video, const char* audio) {
+    if (GameWarp* game = Game(L))
+        game->features.movies.Play(Text(video), Text(audio));
+}
+
+void SetFOV(lua_State* L, double degrees) {
+    if (GameWarp* game = Game(L))
+        game->SetFOV(float(degrees));
+}
+
+void LoadSprite(lua_State* L, double index, const char* path, double x, double y, double z) {
+    if (GameWarp* game = Game(L))
+        game->LoadSprite(Whole(index), Text(path), ZoVector3f32(float(x), float(y), float(z)));
+}
+
+void UnloadSprite(lua_State* L, double index) {
+    if (GameWarp* game = Game(L))
+        game->UnloadSprite(Whole(index));
+}
+
+void PushAnswer(lua_State* L, const char* textId) {
+    GameWarp* game = Game(L);
+    if (game && game->LocalisedText(Text(textId)))
+        game->features.dialogs.PushAnswer(Text(textId));
+}
+
+void FinishGame(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->FinishGame();
+}
+
+void ShowDocument(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->features.documents.Show(Text(name));
+}
+
+void HideDocument(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->features.documents.Hide();
+}
+
+void AddDocument(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->features.documents.Add(Text(name));
+}
+
+void ClearImportantDocuments(lua_State*) {}
+
+void SetImportantDocument(lua_State*, const char*) {}
+
+void ImportAnimationWarp(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->ImportAnimationWarp(Text(name));
+}
+
+void AddTool(lua_State* L, const char* id) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.AddTool(Text(id), true);
+}
+
+void AddToolWithoutNotification(lua_State* L, const char* id) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.AddTool(Text(id), false);
+}
+
+void ShowToolBox(lua_State* L, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.ShowToolBox(Text(name));
+}
+
+void HideBox(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.HideBox();
+}
+
+void SetDiaryPage(lua_State* L, double page, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->features.documents.SetDiaryPage(Whole(page), Text(name));
+}
+
+void SetRecipiesPage(lua_State* L, double page, const char* name) {
+    if (GameWarp* game = Game(L))
+        game->features.documents.SetRecipiesPage(Whole(page), Text(name));
+}
+
+void SetYsoldeDressable(lua_State* L, bool allowed) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.SetDressable("Ysolde", allowed);
+}
+
+void SetAurelDressable(lua_State* L, bool allowed) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.SetDressable("Aurel", allowed);
+}
+
+void SetMonkDressable(lua_State* L, bool allowed) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.SetDressable("Monk", allowed);
+}
+
+void SetWartVisible(lua_State* L, bool visible) {
+    if (GameWarp* game = Game(L))
+        game->features.inventory.SetWartVisible(visible);
+}
+
+double ObjectCount(lua_State* L, const char* id) {
+    GameWarp* game = Game(L);
+    return game ? game->features.inventory.Count(Text(id)) : 0;
+}
+
+void AskToResetOrAddIngredient(lua_State* L, const char* container, const char* ingredient) {
+    if (GameWarp* game = Game(L))
+        game->features.cooking.AskToResetOrAdd(Text(container), Text(ingredient));
+}
+
+void AddIngredient(lua_State* L, const char* container, const char* ingredient) {
+    if (GameWarp* game = Game(L))
+        game->features.cooking.AddIngredient(Text(container), Text(ingredient));
+}
+
+void ResetIngredients(lua_State* L, const char* container) {
+    if (GameWarp* game = Game(L))
+        game->features.cooking.ResetIngredients(Text(container));
+}
+
+void ResetIngredientsToTest(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->features.cooking.ResetIngredientsToTest();
+}
+
+void PushIngredientToTest(lua_State* L, const char* ingredient) {
+    if (GameWarp* game = Game(L))
+        game->features.cooking.PushIngredientToTest(Text(ingredient));
+}
+
+bool CheckCookingValidity(lua_State* L, const char* container) {
+    GameWarp* game = Game(L);
+    return game && game->features.cooking.Compare(Text(container)) == 1;
+}
+
+bool CheckCookingFinished(lua_State* L, const char* container) {
+    GameWarp* game = Game(L);
+    return game && game->features.cooking.Compare(Text(container)) == 2;
+}
+
+void SetHealth(lua_State* L, double value) {
+    if (GameWarp* game = Game(L))
+        game->health.Set(float(value));
+}
+
+void StartHealthTimer(lua_State* L, double rate) {
+    if (GameWarp* game = Game(L))
+        game->health.StartTimer(float(rate));
+}
+
+void StopHealthTimer(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->health.StopTimer();
+}
+
+void ShowHealth(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->SetHealthShown(true);
+}
+
+void HideHealth(lua_State* L) {
+    if (GameWarp* game = Game(L))
+        game->SetHealthShown(false);
+}
+
+} // namespace gamescript

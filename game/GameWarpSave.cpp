@@ -1,0 +1,138 @@
+// Saved games: what the game writes when a scene is left or the game ends,
+// and how a game starts from a saved file or afresh.
+#include "game/GameWarp.h"
+
+#include "foundation/ZoLog.h"
+#include "game/Application.h"
+#include "game/GameScriptApi.h"
+#include "platform/ZoFile.h"
+#include "platform/ZoXMLFile.h"
+
+#include <cstdio>
+#include <tinyxml.h>
+
+namespace {
+
+const char* const kFirstScene = "3D/cs/Warp_0019.wp";
+
+TiXmlElement* AddElement(TiXmlDocument& document, const char* name) {
+    auto* element = new TiXmlElement(name);
+    document.LinkEndChild(element);
+    return element;
+}
+
+void SetFloat(TiXmlElement* element, const char* name, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    element->SetAttribute(name, text);
+}
+
+ZoString BackupPath(const ZoString& name) {
+    ZoString path("Backup/");
+    path.Append(name);
+    return path;
+}
+
+// An orientation angle of a saved game; far-off values are taken as 0.
+float SavedAngle(const TiXmlElement* element, const char* name) {
+    double value = 0.0;
+    if (element->QueryDoubleAttribute(name, &value) != TIXML_SUCCESS)
+        return 0.0f;
+    return (value < -360.0 || value > 360.0) ? 0.0f : float(value);
+}
+
+} // namespace
+
+double GameWarp::PlayedSeconds() {
+    return playedSeconds + playTimer.GetTimeFromStartAsDouble() / 1000000.0;
+}
+
+bool GameWarp::Save(const ZoString& name) {
+    if (!current)
+        return false;
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* version = AddElement(document, "GameVersion");
+    version->SetAttribute("major", 1);
+    version->SetAttribute("minor", 0);
+    AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
+    TiXmlElement* orientation = AddElement(document, "Orientation");
+    SetFloat(orientation, "x", view.yaw);
+    SetFloat(orientation, "y", view.pitch);
+    const ZoString music = host ? ZoString(host->music.Name()) : ZoString();
+    AddElement(document, "Music")->SetAttribute("path", music.CStr());
+    SetFloat(AddElement(document, "HealthValue"), "value", health.Value());
+    SetFloat(AddElement(document, "PlayedTime"), "value", PlayedSeconds());
+    AddElement(document, "PuzzleDisjoncteur")->SetAttribute("State", int(breakerState));
+    context.SaveGlobals(&document);
+    if (!ZoXMLFile::Save(BackupPath(name), document)) {
+        Log("ActionManager::Save: error %s\n", "the file could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool GameWarp::Load(const ZoString& name) {
+    if (!started)
+        return false;
+    CreateScriptState();
+    RegisterGameScriptApi(context.State());
+    playedSeconds = 0.0;
+    playTimer.Stop();
+    playTimer.Start();
+    health.Reset();
+    breakerState = 0;
+    const ZoString path = BackupPath(name);
+    if (!ZoFile::Exists(path)) {
+        ChangeWarp(kFirstScene, false);
+        return true;
+    }
+    TiXmlDocument document;
+    if (!ZoXMLFile::Load(path, document)) {
+        std::printf("Failed to load file \"%s\"\n", path.CStr());
+        std::fflush(stdout);
+        return false;
+    }
+    const ZoString scene = Restore(document);
+    ChangeWarp(scene, false);
+    return true;
+}
+
+// Puts back what the document holds and answers the scene to enter.
+ZoString GameWarp::Restore(TiXmlDocument& document) {
+    context.LoadGlobals(&document);
+    ZoString scene(kFirstScene);
+    if (const TiXmlElement* warp = document.FirstChildElement("WarpName"))
+        if (const char* text = warp->Attribute("name"))
+            scene = text;
+    if (const TiXmlElement* orientation = document.FirstChildElement("Orientation")) {
+        view.SetYaw(SavedAngle(orientation, "x"));
+        view.SetPitch(SavedAngle(orientation, "y"));
+    }
+    if (const TiXmlElement* music = document.FirstChildElement("Music"))
+        RestoreMusic(music->Attribute("path"));
+    if (const TiXmlElement* value = document.FirstChildElement("HealthValue")) {
+        double saved = 1.0;
+        value->QueryDoubleAttribute("value", &saved);
+        health.Set(float(saved));
+    }
+    if (const TiXmlElement* breaker = document.FirstChildElement("PuzzleDisjoncteur")) {
+        int state = 0;
+        breaker->QueryIntAttribute("State", &state);
+        breakerState = uint32_t(state);
+    }
+    if (const TiXmlElement* played = document.FirstChildElement("PlayedTime"))
+        played->QueryDoubleAttribute("value", &playedSeconds);
+    return scene;
+}
+
+void GameWarp::RestoreMusic(const char* path) {
+    if (!path || !*path || !host)
+        return;
+    Application* application = host;
+    if (!application->MusicOn)
+        return;
+    application->music.Load(ZoPath(path));
+    application->music.Play();
+    application->music.Volume(0.5f);
+}
