@@ -18,6 +18,11 @@ const int kStorySlots = 11;
 const char* const kVersionText = "<section style=\"left\" /><color r=\"255\" g=\"255\" b=\"255\"/>"
                                  "<font file=\"Common/Fonts/Arial_r_16.zof\" />v 1.2";
 
+void DeleteIfPresent(const char* path) {
+    if (ZoFile::Exists(path))
+        ZoFile::DeleteFile(path);
+}
+
 } // namespace
 
 void MainMenu::Load() {
@@ -78,11 +83,11 @@ bool MainMenu::OnNewGame() {
 
 // The automatic save and every story save go: the game starts afresh.
 bool MainMenu::OnNewGameConfirmed() {
-    ZoFile::DeleteFile(kAutomaticSave);
+    DeleteIfPresent(kAutomaticSave);
     for (int slot = 0; slot < kStorySlots; ++slot) {
         char name[32];
         std::snprintf(name, sizeof name, "Backup/%d.xml", slot);
-        ZoFile::DeleteFile(name);
+        DeleteIfPresent(name);
     }
     StartGame();
     return false;

@@ -274,17 +274,18 @@ TEST_F(ApplicationTest, NewGameClosesThePlanksOverTheMenu) {
         EXPECT_EQ(menu.ButtonLayout(name)->GetState(), ZoButtonLayout::DISABLED) << name;
     ZoLayout* first = menu.Layout("menu");
 
-    // Covered after two stages: a fresh menu waits under the planks.
+    // Covered after two stages: the game starts under the planks (a new
+    // one: there is no automatic save).
     for (int i = 0; i < 25; ++i)
         Frame();
-    ASSERT_TRUE(menu.IsLoaded());
-    EXPECT_NE(menu.Layout("menu"), first);
-    EXPECT_EQ(IndexUnderOrientation(menu.Layout("menu")), 0);
+    EXPECT_FALSE(menu.IsLoaded());
+    EXPECT_TRUE(app->gameWarp.IsStarted());
+    EXPECT_EQ(app->gameWarp.CurrentPath(), ZoString("3D/cs/Warp_0019.wp"));
+    EXPECT_NE(first, nullptr);
     EXPECT_TRUE(app->rotationAnim.Visible());
     for (int i = 0; i < 12; ++i)
         Frame();
     EXPECT_FALSE(app->rotationAnim.Visible());
-    EXPECT_EQ(menu.ButtonLayout("quitButton")->GetState(), ZoButtonLayout::UP);
 }
 
 TEST_F(ApplicationTest, NoTextsAtAllIsLoggedAndTheGameGoesOn) {

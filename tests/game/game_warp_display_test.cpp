@@ -6,6 +6,8 @@
 #include "support/LuaTestSupport.h"
 
 #include "foundation/ZoDeleteLater.h"
+#include "gui/ZoButtonLayout.h"
+#include "platform/ZoFile.h"
 #include "warp/ZoWarp.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,40 @@ TEST_F(GameWarpTest, NewGameAfterAGameStartsAfresh) {
     StartNewGame();
     EXPECT_EQ(Game().context.Global("counter").F64(), 1.0);
     EXPECT_FLOAT_EQ(Game().health.Value(), 0.5f);
+}
+
+TEST_F(GameWarpTest, BackToTheMainMenuAndIntoANewGame) {
+    WriteMenus();
+    WriteScene(kA, "visits = (visits or 0) + 1\nSetCondition('seen')\n");
+    WriteScene(kB, "");
+    StartNewGame();
+    Application* app = Application::Instance();
+    GameWarp& game = Game();
+    game.ChangeWarp(kBPath, false);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    game.inGame.ButtonLayout("mainMenuButton")->onValidated.Call();
+    EXPECT_FALSE(game.Interaction());
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    // Under the portrait transition the game ended and the menu came back.
+    EXPECT_FALSE(game.IsStarted());
+    ASSERT_TRUE(app->mainMenu.IsLoaded());
+    EXPECT_EQ(SavedScene(), kBPath);
+    EXPECT_EQ(app->mainMenu.ButtonLayout("continueGameButton")->GetState(), ZoButtonLayout::UP);
+
+    // A new game over the automatic save asks first; "yes" starts afresh.
+    app->mainMenu.ButtonLayout("newGameButton")->onValidated.Call();
+    ASSERT_TRUE(app->mainMenu.confirmNewGame.Shown());
+    EXPECT_FALSE(app->rotationAnim.IsRunning());
+    app->mainMenu.confirmNewGame.gui.ButtonLayout("yes")->onValidated.Call();
+    EXPECT_FALSE(ZoFile::Exists("Backup/save.xml"));
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    ASSERT_TRUE(game.IsStarted());
+    EXPECT_EQ(game.CurrentPath(), ZoString(kAPath));
+    EXPECT_EQ(game.context.Global("visits").F64(), 1.0); // a fresh script state
+    EXPECT_TRUE(game.Interaction());
 }
 
 TEST_F(GameWarpTest, HealthFallsInTenthsOfASecondUntilZero) {

@@ -62,6 +62,34 @@ GameWarpFixture::GameWarpFixture() : workingDir(data.Path()) {
         "}\n");
 }
 
+void GameWarpFixture::WriteMenus() {
+    data.WriteFile("GUI/RotationAnim.lua", R"(
+ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
+    ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
+for _, v in ipairs({"landscape", "portrait"}) do
+    for _, stage in ipairs({"Close", "Rotate", "Open"}) do
+        for _, plank in ipairs({"PlancheHaut", "PlancheBas"}) do
+            ZoLayoutPositionLinearAnimation{ name = v .. stage .. plank, duration = 100 }
+        end
+    end
+end
+)");
+    const char* const button = "local function button(name)\n"
+                               "  return ZoButtonLayout{ name = name, hitZone = ZoLayout{} }\n"
+                               "end\n";
+    data.WriteFile("GUI/MainMenu.lua",
+                   std::string(button) +
+                       "ZoLayout{ name = 'menu', button('newGameButton'),\n"
+                       "  button('continueGameButton'), button('loadGameButton'),\n"
+                       "  button('optionsButton'), button('quitButton') }\n");
+    data.WriteFile("GUI/ConfirmNewGame.lua",
+                   std::string(button) + "ZoLayout{ name = 'confirm', button('yes'), button('no') }\n");
+    data.WriteFile("GUI/InGame.lua",
+                   std::string(button) +
+                       "ZoLayout{ name = 'inGame', button('helpButton'), button('mainMenuButton'),\n"
+                       "  ZoSpriteLayout{ name = 'healthEmpty' }, ZoSpriteLayout{ name = 'healthFull' } }\n");
+}
+
 void GameWarpFixture::TearDown() {
     if (Application::HasInstance()) {
         ZoOpenGLContext::MakeCurrent();

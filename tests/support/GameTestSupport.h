@@ -38,6 +38,9 @@ protected:
     void Frame(uint64_t step = 10000);
     // Runs `code` in the game's script state (errors are logged).
     void RunLua(const std::string& code);
+    // A transition of 100 ms stages, a main menu with its five buttons and
+    // the new-game question, an in-game screen with its buttons.
+    void WriteMenus();
     // The script global `trace`.
     std::string Trace();
     // The scene "save.xml" names, or "" without one.
