@@ -2,10 +2,8 @@
 // (OpenAL's null output): panels in order with their captions and language
 // fallbacks, the fades with and without the flag, sequences that wait,
 // refused panel counts, silent panels and the end of a game mid-sequence.
-#include "foundation/ZoClock.h"
 #include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
-#include "foundation/ZoTimer.h"
 #include "game/ComicScreen.h"
 #include "gui/ZoAnimation.h"
 #include "gui/ZoButtonLayout.h"
@@ -13,9 +11,8 @@
 #include "gui/ZoTextLayout.h"
 #include "gui/ZoXMLGUI.h"
 #include "media/ZoSoundManager.h"
-#include "render/ZoRenderer.h"
-#include "support/GLTestWindow.h"
 #include "support/LuaTestSupport.h"
+#include "support/ScreenTestSupport.h"
 #include "support/SoundTestFiles.h"
 #include "support/TempDir.h"
 #include "tools/pictures/Canvas.h"
@@ -27,6 +24,7 @@
 #include <string>
 
 using zotest::CapturedLog;
+using zotest::RunFrames;
 
 namespace {
 
@@ -57,19 +55,8 @@ public:
     int count = 0;
 };
 
-class ComicScreenTest : public testing::Test {
+class ComicScreenTest : public zotest::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        gl = new zotest::GLTestWindow(64, 64);
-        if (gl->Ok())
-            ZoRenderer::Instance()->Init();
-    }
-    static void TearDownTestSuite() {
-        ZoSoundManager::DestroyInstance();
-        delete gl;
-        gl = nullptr;
-    }
-
     ComicScreenTest() : workingDir(data.Path()) {
         data.WriteFile("GUI/Comic.lua", kComic);
         data.WriteFile("Texts/en.xml", kTexts);
@@ -83,8 +70,9 @@ protected:
                              zotools::MakeTone(22050, 1, 0.05, 880.0, 0.3f));
     }
     void SetUp() override {
-        ASSERT_TRUE(gl->Ok()) << gl->Error();
-        gl->MakeCurrent();
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ZoCore::Instance()->SetLanguage("fr");
         texts.Load("Texts/en.xml");
         comic.SetTexts(&texts);
@@ -104,17 +92,6 @@ protected:
         ASSERT_TRUE(zotools::WritePicture(data.Path() + "/" + relative, canvas));
     }
 
-    // Frames of 10 ms in the application's order: sound ends, alarms,
-    // animations, the deletion queue.
-    void Run(uint64_t milliseconds) {
-        for (uint64_t t = 0; t < milliseconds; t += 10) {
-            Clock().Advance(10000);
-            ZoSoundManager::Instance()->Update();
-            ZoTimer::UpdateAll();
-            ZoAnimation::UpdateAll();
-            FlushDeleteLater();
-        }
-    }
     // Real time for the sound to play out; the driven clock stands still.
     void AwaitSoundEnd() {
         ASSERT_TRUE(zotest::PumpSoundUntil([&] { return !comic.music.IsPlaying(); }, 3000));
@@ -132,14 +109,6 @@ protected:
     std::string Caption() { return comic.gui.TextLayout("caption")->Engine().text.CStr(); }
     bool ScreenVisible() { return comic.gui.Layout("comic")->Visible(); }
 
-    static ZoManualClock& Clock() {
-        static ZoManualClock clock;
-        return clock;
-    }
-
-    static zotest::GLTestWindow* gl;
-    // Before every timer and animation: they read it from their start.
-    ZoManualClock& clock = Clock();
     zotest::TempDir data;
     zotest::ScopedWorkingDir workingDir;
     ZoXMLGUI texts;
@@ -147,8 +116,6 @@ protected:
     Finished finished;
     ComicScreen comic;
 };
-
-zotest::GLTestWindow* ComicScreenTest::gl = nullptr;
 
 TEST_F(ComicScreenTest, LoadPutsTheHiddenScreenUnderItsParent) {
     ASSERT_EQ(parent.ChildCount(), 1u);
@@ -168,9 +135,9 @@ TEST_F(ComicScreenTest, PanelsFollowInOrderWithCaptionsAndFallbacks) {
 
     // The short sound ends at once; the panel stays its minimum time.
     AwaitSoundEnd();
-    Run(kHold - 10);
+    RunFrames(kHold - 10);
     EXPECT_FALSE(Slot(1)->Visible());
-    std::string log = CapturedLog([&] { Run(10); });
+    std::string log = CapturedLog([&] { RunFrames(10); });
     ASSERT_TRUE(Slot(1)->Visible());
     EXPECT_EQ(Picture(1), "2D/bd/Colored/fr/strip_1.png.3dtex");
     EXPECT_EQ(Caption(), "Landing");
@@ -178,13 +145,13 @@ TEST_F(ComicScreenTest, PanelsFollowInOrderWithCaptionsAndFallbacks) {
     EXPECT_EQ(zotest::CountOf(log, "[ComicScreen::PlayPanelSound] Sounds/BDs/en/strip_1.ogg "
                                    "cannot be played; the panel stays 3000 ms\n"),
               1);
-    Run(kHold - 10);
+    RunFrames(kHold - 10);
     EXPECT_FALSE(Slot(2)->Visible());
-    Run(10);
+    RunFrames(10);
     EXPECT_EQ(Picture(2), "2D/bd/Colored/en/strip_2.png.3dtex");
     EXPECT_EQ(Caption(), "");
     EXPECT_EQ(finished.count, 0);
-    Run(kHold + ComicScreen::kFadeMs);
+    RunFrames(kHold + ComicScreen::kFadeMs);
     EXPECT_EQ(finished.count, 1);
     EXPECT_FALSE(comic.IsPlaying());
 }
@@ -199,28 +166,28 @@ TEST_F(ComicScreenTest, FlagCrossFadesPanelsWithoutItPanelsAccumulate) {
         finished.count = 0;
         ASSERT_TRUE(comic.Queue("strip", 2, c.flag));
         EXPECT_EQ(Alpha(0), 0);
-        Run(250);
+        RunFrames(250);
         EXPECT_GT(Alpha(0), 0);
         EXPECT_LT(Alpha(0), 255);
-        Run(250);
+        RunFrames(250);
         EXPECT_EQ(Alpha(0), 255);
 
         const uint32_t sounds = ZoSoundManager::Instance()->OneShotCount();
         Skip();
         EXPECT_EQ(ZoSoundManager::Instance()->OneShotCount(), sounds + 1); // the click
-        Run(500);
+        RunFrames(500);
         EXPECT_EQ(Alpha(0), c.firstAfterSecond);
         EXPECT_EQ(Alpha(1), 255);
 
         // The end: with the flag the last panel fades out, without it the
         // whole screen does.
         Skip();
-        Run(250);
+        RunFrames(250);
         EXPECT_TRUE(ScreenVisible());
         EXPECT_EQ(ScreenAlpha() < 255, !c.flag);
         EXPECT_EQ(Alpha(1) < 255, c.flag);
         EXPECT_EQ(finished.count, 0);
-        Run(250);
+        RunFrames(250);
         EXPECT_EQ(finished.count, 1);
         EXPECT_FALSE(ScreenVisible());
         EXPECT_EQ(ScreenAlpha(), 255);
@@ -232,20 +199,20 @@ TEST_F(ComicScreenTest, FlagCrossFadesPanelsWithoutItPanelsAccumulate) {
 TEST_F(ComicScreenTest, QueuedSequenceStartsAfterThePreviousHasFadedOut) {
     EXPECT_TRUE(comic.Queue("strip", 1, false));
     EXPECT_FALSE(comic.Queue("strip", 2, true)); // waits its turn
-    Run(500);
+    RunFrames(500);
     Skip();
-    Run(250);
+    RunFrames(250);
     // The first sequence's panel fades; the screen stays.
     EXPECT_GT(Alpha(0), 0);
     EXPECT_LT(Alpha(0), 255);
     EXPECT_EQ(ScreenAlpha(), 255);
-    Run(250);
+    RunFrames(250);
     EXPECT_EQ(Alpha(0), 0); // the second sequence's first panel, fading in
     EXPECT_EQ(Picture(0), "2D/bd/Colored/en/strip_0.png.3dtex");
     EXPECT_TRUE(comic.IsPlaying());
     Skip();
     Skip();
-    Run(500);
+    RunFrames(500);
     EXPECT_EQ(finished.count, 1);
     EXPECT_FALSE(comic.IsPlaying());
 }
@@ -269,14 +236,14 @@ TEST_F(ComicScreenTest, UnloadMidSequenceStopsEverything) {
     WritePicture("2D/bd/Colored/en/long_0.png");
     ASSERT_TRUE(comic.Queue("long", 2, true));
     EXPECT_FALSE(comic.Queue("strip", 1, true));
-    Run(100);
+    RunFrames(100);
     ASSERT_TRUE(comic.music.IsPlaying());
 
     comic.Unload();
     EXPECT_FALSE(comic.music.IsPlaying());
     EXPECT_FALSE(comic.IsPlaying());
     EXPECT_EQ(ZoAnimation::RunningCount(), 0u);
-    Run(kHold * 3);
+    RunFrames(kHold * 3);
     EXPECT_EQ(parent.ChildCount(), 0u);
     EXPECT_EQ(finished.count, 0);
 

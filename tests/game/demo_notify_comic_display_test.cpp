@@ -1,21 +1,16 @@
 // The demo game's notification and comic screen as the game shows them:
 // from the program's folder, with real pictures, fonts and sounds, and
 // nothing missing along the way.
-#include "foundation/ZoClock.h"
 #include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
-#include "foundation/ZoTimer.h"
 #include "game/ComicScreen.h"
 #include "game/Notifier.h"
-#include "gui/ZoAnimation.h"
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoSpriteLayout.h"
 #include "gui/ZoTextLayout.h"
 #include "gui/ZoXMLGUI.h"
-#include "media/ZoSoundManager.h"
-#include "render/ZoRenderer.h"
-#include "support/GLTestWindow.h"
 #include "support/LuaTestSupport.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,25 +21,16 @@
 #include <string>
 
 using zotest::CapturedLog;
+using zotest::RunFrames;
 
 namespace {
 
-class DemoNotifyComicTest : public testing::Test {
+class DemoNotifyComicTest : public zotest::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        gl = new zotest::GLTestWindow(64, 64);
-        if (gl->Ok())
-            ZoRenderer::Instance()->Init();
-    }
-    static void TearDownTestSuite() {
-        ZoSoundManager::DestroyInstance();
-        delete gl;
-        gl = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(gl->Ok()) << gl->Error();
-        gl->MakeCurrent();
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The tests run in <build>/tests, beside the game folder <build>/game.
         const char* game = std::getenv("ZO_GAME_DIR");
         const std::string gameDir = game ? game : "../game";
@@ -61,15 +47,6 @@ protected:
         workingDir.reset();
     }
 
-    void Run(uint64_t milliseconds) {
-        for (uint64_t t = 0; t < milliseconds; t += 10) {
-            Clock().Advance(10000);
-            ZoSoundManager::Instance()->Update();
-            ZoTimer::UpdateAll();
-            ZoAnimation::UpdateAll();
-            FlushDeleteLater();
-        }
-    }
     // Every picture the file names was found; the program fills the sprites
     // whose names begin with `unfilledPrefix`.
     static void ExpectPictures(ZoLuaGUI& gui, const std::string& unfilledPrefix) {
@@ -86,20 +63,11 @@ protected:
         return texture ? texture->Path().CStr() : "";
     }
 
-    static ZoManualClock& Clock() {
-        static ZoManualClock clock;
-        return clock;
-    }
-
-    static zotest::GLTestWindow* gl;
-    ZoManualClock& clock = Clock();
     std::unique_ptr<zotest::ScopedWorkingDir> workingDir;
     ZoXMLGUI texts;
     Notifier notifier;
     ComicScreen comic;
 };
-
-zotest::GLTestWindow* DemoNotifyComicTest::gl = nullptr;
 
 TEST_F(DemoNotifyComicTest, NotificationRunsItsWholeChain) {
     notifier.Setup();
@@ -113,12 +81,12 @@ TEST_F(DemoNotifyComicTest, NotificationRunsItsWholeChain) {
     EXPECT_EQ(notifier.gui.TextLayout("text")->Engine().text, "Copper wire");
     EXPECT_NE(notifier.gui.TextLayout("text")->Engine().MainFont(), nullptr);
     // Fade in, two seconds, fade out: then the next one.
-    Run(2790);
+    RunFrames(2790);
     EXPECT_EQ(notifier.gui.TextLayout("text")->Engine().text, "Copper wire");
-    Run(10);
+    RunFrames(10);
     EXPECT_EQ(notifier.gui.TextLayout("text")->Engine().text, "Lamp oil");
     EXPECT_NE(notifier.gui.SpriteLayout("image")->Texture(), nullptr);
-    Run(2800);
+    RunFrames(2800);
     EXPECT_FALSE(notifier.IsShowing());
 }
 
@@ -151,7 +119,7 @@ TEST_F(DemoNotifyComicTest, IntroComicInFrenchFallsBackToEnglish) {
     EXPECT_EQ(log, "");
     EXPECT_EQ(Picture(0), "2D/bd/Colored/fr/intro_0.png.3dtex"); // panels accumulate
     skip->onValidated.Call();
-    Run(500);
+    RunFrames(500);
     EXPECT_FALSE(comic.IsPlaying());
 }
 
