@@ -13,7 +13,9 @@
 // "image". When one has faded out, the next queued one starts.
 //
 // The notifier covers its whole parent; each notification's root layout
-// "notify" becomes its child while it shows.
+// "notify" becomes its child while it shows. A file may define the global
+// string `textStyle`: markup put before every text, which gives plain
+// texts (those of the texts file) their font and colour.
 class Notifier : public ZoLayout {
 public:
     struct NotifyData {
