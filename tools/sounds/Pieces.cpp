@@ -1,6 +1,7 @@
 #include "tools/sounds/Pieces.h"
 
 #include "tools/sounds/Score.h"
+#include "tools/sounds/Seascapes.h"
 #include "tools/sounds/Synth.h"
 
 #include <algorithm>
@@ -182,6 +183,12 @@ bool MakePiece(const std::string& name, int rate, SoundBuffer& out) {
         out = PageClickSound(rate);
     } else if (name == "pick-up") {
         out = PickUpSound(rate);
+    } else if (name == "comic-dusk-sea") {
+        out = DuskSeaSound(rate);
+    } else if (name == "comic-landing") {
+        out = LandingSound(rate);
+    } else if (name == "comic-hill-wind") {
+        out = HillWindSound(rate);
     } else {
         return false;
     }
@@ -189,7 +196,8 @@ bool MakePiece(const std::string& name, int rate, SoundBuffer& out) {
 }
 
 std::vector<std::string> PieceNames() {
-    return {"menu-theme", "credits-theme", "menu-choice", "page-click", "pick-up"};
+    return {"menu-theme", "credits-theme",  "menu-choice",   "page-click",
+            "pick-up",    "comic-dusk-sea", "comic-landing", "comic-hill-wind"};
 }
 
 } // namespace zotools
