@@ -5,42 +5,16 @@
 -- video screen only while a video plays.
 
 local dir = "2D/Menus/InGame/"
-
-local function sprite(name, file, properties)
-    properties = properties or {}
-    properties.name = name
-    properties.image = dir .. file
-    properties.sizeType = properties.sizeType or Percent
-    properties.size = properties.size or {1, 1}
-    return ZoSpriteLayout(properties)
-end
-
--- A button of `width` x `height` pixels at `position` showing the pictures
--- `file` .. "_up.png", "_down.png" and "_disabled.png"; `zone` is its
--- reacting area in fractions of its size.
-local function stateButton(name, file, width, height, position, zone, extra)
-    local properties = {
-        name = name,
-        sizeType = Pixel,
-        size = {width, height, 0},
-        position = position,
-        upLayout = sprite(name .. "Up", file .. "_up.png"),
-        downLayout = sprite(name .. "Down", file .. "_down.png"),
-        disabledLayout = sprite(name .. "Disabled", file .. "_disabled.png"),
-        hitZone = ZoLayout{ name = name .. "Zone", sizeType = Percent, size = zone },
-    }
-    for key, value in pairs(extra or {}) do
-        properties[key] = value
-    end
-    return ZoButtonLayout(properties)
-end
+local widgets = dofile("GUI/Widgets.lua")
 
 local function iconButton(name, file, position, extra)
-    return stateButton(name, file, 48, 48, position, {1.3, 1.3}, extra)
+    extra = extra or {}
+    extra.position = position
+    return widgets.button(name, dir .. file, 48, 48, {1.3, 1.3}, extra)
 end
 
 local function arrow(name, file, width, height, position)
-    return stateButton(name, file, width, height, position, {1.2, 1.2})
+    return widgets.button(name, dir .. file, width, height, {1.2, 1.2}, { position = position })
 end
 
 -- Later children lie in front: the video screen, listed last, covers the
@@ -61,8 +35,8 @@ ZoLayout{
         size = {32, 160, 0},
         anchor = {0, 0, 0.5},
         position = {0.02, 0.04, 0.5},
-        sprite("healthEmpty", "Health_empty.png", { visible = false }),
-        sprite("healthFull", "Health_full.png", {
+        widgets.filling("healthEmpty", dir .. "Health_empty.png", { visible = false }),
+        widgets.filling("healthFull", dir .. "Health_full.png", {
             anchor = {0.5, 1, 0.5},
             position = {0.5, 1, 0.5},
             visible = false,
@@ -77,7 +51,7 @@ ZoLayout{
     iconButton("inventoryButton", "Inventory", {0.95, 0.92, 0.5}),
     iconButton("mainMenuButton", "MainMenu", {0.95, 0.08, 0.5},
         { validationSound = "Sounds/SFX/ChoixMenu.wav" }),
-    stateButton("videoBackgroundButton", "VideoBackground", 1, 1, {0.5, 0.5, 0.5}, {1, 1},
+    widgets.button("videoBackgroundButton", dir .. "VideoBackground", 1, 1, {1, 1},
         { sizeType = Percent, visible = false }),
     ZoVideoLayout{
         name = "video",
@@ -87,6 +61,6 @@ ZoLayout{
         ratioMode = LetterBox,
         visible = false,
     },
-    stateButton("skipVideoButton", "SkipVideo", 120, 40, {0.82, 0.92, 0.5}, {1.1, 1.2},
-        { visible = false }),
+    widgets.button("skipVideoButton", dir .. "SkipVideo", 120, 40, {1.1, 1.2},
+        { position = {0.82, 0.92, 0.5}, visible = false }),
 }
