@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,18 @@ protected:
         EXPECT_EQ(log, "") << path;
         for (auto& sprite : gui.spriteLayouts)
             EXPECT_NE(sprite.value->Texture(), nullptr) << path << ": " << sprite.key.CStr();
+    }
+
+    // Buttons with a picture for each state and a reacting area.
+    void ExpectStateButtons(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            ZoButtonLayout* button = gui.ButtonLayout(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_NE(button->UpLayout(), nullptr) << name;
+            EXPECT_NE(button->DownLayout(), nullptr) << name;
+            EXPECT_NE(button->DisabledLayout(), nullptr) << name;
+            EXPECT_NE(button->HitZone(), nullptr) << name;
+        }
     }
 
     // The colour drawn at (x, y), counted from the top-left corner.
@@ -119,15 +132,8 @@ TEST_F(DemoGuiDisplayTest, RotationAnimHasEveryStageOfBothVariants) {
 TEST_F(DemoGuiDisplayTest, MainMenuHasItsNamedObjects) {
     Load("GUI/MainMenu.lua");
     EXPECT_NE(gui.Layout("menu"), nullptr);
-    for (const char* name : {"plusPartButton", "newGameButton", "continueGameButton",
-                             "loadGameButton", "optionsButton", "quitButton", "facebookButton"}) {
-        ZoButtonLayout* button = gui.ButtonLayout(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_NE(button->UpLayout(), nullptr) << name;
-        EXPECT_NE(button->DownLayout(), nullptr) << name;
-        EXPECT_NE(button->DisabledLayout(), nullptr) << name;
-        EXPECT_NE(button->HitZone(), nullptr) << name;
-    }
+    ExpectStateButtons({"plusPartButton", "newGameButton", "continueGameButton", "loadGameButton",
+                        "optionsButton", "quitButton", "facebookButton"});
     EXPECT_NE(gui.TextLayout("versionNumber"), nullptr);
     EXPECT_NE(gui.CheckboxLayout("lantern"), nullptr);
     ASSERT_NE(gui.ListLayout("buttonList"), nullptr);
@@ -156,16 +162,9 @@ TEST_F(DemoGuiDisplayTest, MainMenuDrawsTheStateOfItsButtons) {
 TEST_F(DemoGuiDisplayTest, InGameHasTheObjectsTheGameDrives) {
     Load("GUI/InGame.lua");
     EXPECT_NE(gui.Layout("inGame"), nullptr);
-    for (const char* name :
-         {"inventoryButton", "helpButton", "mainMenuButton", "skipVideoButton",
-          "videoBackgroundButton", "leftButton", "rightButton", "upButton", "downButton"}) {
-        ZoButtonLayout* button = gui.ButtonLayout(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_NE(button->UpLayout(), nullptr) << name;
-        EXPECT_NE(button->DownLayout(), nullptr) << name;
-        EXPECT_NE(button->DisabledLayout(), nullptr) << name;
-        EXPECT_NE(button->HitZone(), nullptr) << name;
-    }
+    ExpectStateButtons({"inventoryButton", "helpButton", "mainMenuButton", "skipVideoButton",
+                        "videoBackgroundButton", "leftButton", "rightButton", "upButton",
+                        "downButton"});
     ASSERT_NE(gui.VideoLayout("video"), nullptr);
     ASSERT_NE(gui.SpriteLayout("healthEmpty"), nullptr);
     ASSERT_NE(gui.SpriteLayout("healthFull"), nullptr);
