@@ -211,7 +211,8 @@ void DemoSceneScripts::Check(const Call& call) {
     const std::string& name = call[0];
     SCOPED_TRACE(scene + ": " + name + (call.size() > 1 ? " " + call[1] : ""));
     if (name == "SetMarker") {
-        EXPECT_TRUE(panorama->HasExit(call.at(1)) || panorama->Frames(call[1]) > 0);
+        EXPECT_TRUE(panorama->HasExit(call.at(1)) || panorama->Frames(call[1]) > 0 ||
+                    (imported && imported->Frames(call[1]) > 0));
         const std::string picture = "2D/Menus/InGame/Marker_" + call.at(2) + ".png";
         EXPECT_TRUE(call[2] == "-1" || ZoFile::Exists(picture.c_str()));
     } else if (name == "PutObject" || name == "StartAnimation" || name == "StartAnimationPart" ||

@@ -11,6 +11,7 @@ function OnWarpEnter()
     SetMarker(library, 0)
     SetMarker(kitchen, 0)
     StartAnimation("font")
+    SetMarker("font", -1) -- only to look at
     if not sac then
         PutObject("sac")
         SetMarker("sac", 1)
@@ -19,6 +20,7 @@ function OnWarpEnter()
     -- gulls' warp has no fountain and no satchel.
     ImportAnimationWarp("3D/cs/Warp_0019_Oiseaux")
     StartAnimation("ois")
+    SetMarker("ois", -1)
     if previousScene == "Warp_0020" then
         LookAt(180, 0) -- out of the library door, facing south
     elseif previousScene == "Warp_0021" then

@@ -8,6 +8,7 @@ function OnWarpEnter()
     PlaySound("Sounds/Ambiance/Cuisine.ogg", -1)
     SetMarker(courtyard, 0)
     StartAnimation("feu")
+    SetMarker("feu", -1) -- only to look at
     LookAt(0, 0) -- the hearth
 end
 

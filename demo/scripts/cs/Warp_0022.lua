@@ -10,6 +10,7 @@ function OnWarpEnter()
     SetMarker(library, 0)
     SetMarker(cellar, 0)
     StartAnimation("cier")
+    SetMarker("cier", -1) -- only to look at
     AnimationSetToStart("cord", true)
     SetMarker("cord", 2)
     if previousScene == "Warp_0023" then
