@@ -17,8 +17,9 @@ foreach(state up down disabled)
 endforeach()
 
 # The arrows that turn the view, half transparent over the panorama: a pale
-# triangle over its shadow, lit while held. `points` are the triangle's
-# corners in a picture of `size`; the shadow lies two pixels down and right.
+# triangle over its shadow, lit while held. `points` lists the triangle's
+# corners (x1;y1;x2;y2;x3;y3) in a picture of `size`; the shadow lies two
+# pixels down and right.
 function(zo_arrow_button file size points)
   set(shifted)
   foreach(coordinate IN LISTS points)
