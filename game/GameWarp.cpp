@@ -65,6 +65,8 @@ void GameWarp::Init(ZoLayout* parent, ZoLayout* before) {
     inGame.Load(kInGameFile);
     if (ZoLayout* root = inGame.Layout("inGame"))
         screens.AddChild(root);
+    if (host)
+        comics.SetTexts(&host->texts);
     comics.Load(&screens);
     notifier.Setup();
     screens.AddChild(&notifier);

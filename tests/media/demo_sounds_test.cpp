@@ -97,4 +97,35 @@ TEST_F(DemoSoundsTest, ThemesAreMinuteLongSeamlessLoops) {
     }
 }
 
+// The scenes' ambient sounds repeat for as long as the player stays: a few
+// seconds each, quiet throughout, and their end flows into their start no
+// more abruptly than any two neighbouring samples.
+TEST_F(DemoSoundsTest, AmbiencesAreQuietSeamlessLoops) {
+    for (const char* name : {"Sounds/Ambiance/Cour.ogg", "Sounds/Ambiance/Bibliotheque.ogg",
+                             "Sounds/Ambiance/Cuisine.ogg", "Sounds/Ambiance/Chapelle.ogg",
+                             "Sounds/Ambiance/Cave.ogg"}) {
+        SCOPED_TRACE(name);
+        Decoded ambience;
+        ASSERT_TRUE(Decode(GameFile(name), ambience));
+        ASSERT_EQ(ambience.channels, 2);
+        EXPECT_GT(ambience.Seconds(), 4.0);
+        EXPECT_LT(ambience.Seconds(), 20.0);
+        const size_t second = size_t(ambience.rate) * 2;
+        for (size_t at = 0; at + second <= ambience.samples.size(); at += second) {
+            double level = Rms(ambience.samples, at, second);
+            EXPECT_GT(level, 0.005) << "silence at " << at / second << " s";
+            EXPECT_LT(level, 0.15) << "too loud at " << at / second << " s";
+        }
+        const std::vector<int16_t>& s = ambience.samples;
+        for (int c = 0; c < 2; ++c) {
+            double steps = 0;
+            for (size_t i = 2 + c; i < s.size(); i += 2)
+                steps += std::abs(s[i] - s[i - 2]);
+            const double meanStep = steps / (s.size() / 2 - 1);
+            EXPECT_LT(std::abs(s[s.size() - 2 + c] - s[c]), 4 * meanStep + 200)
+                << "seam jump in channel " << c;
+        }
+    }
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,18 @@ protected:
         EXPECT_EQ(log, "") << path;
         for (auto& sprite : gui.spriteLayouts)
             EXPECT_NE(sprite.value->Texture(), nullptr) << path << ": " << sprite.key.CStr();
+    }
+
+    // Buttons with a picture for each state and a reacting area.
+    void ExpectStateButtons(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            ZoButtonLayout* button = gui.ButtonLayout(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_NE(button->UpLayout(), nullptr) << name;
+            EXPECT_NE(button->DownLayout(), nullptr) << name;
+            EXPECT_NE(button->DisabledLayout(), nullptr) << name;
+            EXPECT_NE(button->HitZone(), nullptr) << name;
+        }
     }
 
     // The colour drawn at (x, y), counted from the top-left corner.
@@ -119,15 +132,8 @@ TEST_F(DemoGuiDisplayTest, RotationAnimHasEveryStageOfBothVariants) {
 TEST_F(DemoGuiDisplayTest, MainMenuHasItsNamedObjects) {
     Load("GUI/MainMenu.lua");
     EXPECT_NE(gui.Layout("menu"), nullptr);
-    for (const char* name : {"plusPartButton", "newGameButton", "continueGameButton",
-                             "loadGameButton", "optionsButton", "quitButton", "facebookButton"}) {
-        ZoButtonLayout* button = gui.ButtonLayout(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_NE(button->UpLayout(), nullptr) << name;
-        EXPECT_NE(button->DownLayout(), nullptr) << name;
-        EXPECT_NE(button->DisabledLayout(), nullptr) << name;
-        EXPECT_NE(button->HitZone(), nullptr) << name;
-    }
+    ExpectStateButtons({"plusPartButton", "newGameButton", "continueGameButton", "loadGameButton",
+                        "optionsButton", "quitButton", "facebookButton"});
     EXPECT_NE(gui.TextLayout("versionNumber"), nullptr);
     EXPECT_NE(gui.CheckboxLayout("lantern"), nullptr);
     ASSERT_NE(gui.ListLayout("buttonList"), nullptr);
@@ -151,6 +157,40 @@ TEST_F(DemoGuiDisplayTest, MainMenuDrawsTheStateOfItsButtons) {
     gui.ButtonLayout("newGameButton")->SetEnable(false);
     DrawFrame();
     ExpectColourNear(PixelAt(x, y), 0x252b36, 4); // disabled
+}
+
+TEST_F(DemoGuiDisplayTest, InGameHasTheObjectsTheGameDrives) {
+    Load("GUI/InGame.lua");
+    EXPECT_NE(gui.Layout("inGame"), nullptr);
+    ExpectStateButtons({"inventoryButton", "helpButton", "mainMenuButton", "skipVideoButton",
+                        "videoBackgroundButton", "leftButton", "rightButton", "upButton",
+                        "downButton"});
+    ASSERT_NE(gui.VideoLayout("video"), nullptr);
+    ASSERT_NE(gui.SpriteLayout("healthEmpty"), nullptr);
+    ASSERT_NE(gui.SpriteLayout("healthFull"), nullptr);
+    // Shown by the game only while they are in use.
+    for (ZoLayout* hidden :
+         {gui.Layout("skipVideoButton"), gui.Layout("videoBackgroundButton"), gui.Layout("video"),
+          gui.Layout("healthEmpty"), gui.Layout("healthFull")})
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name().CStr();
+}
+
+// Health as the game shows it: "healthFull" keeps its width while its height
+// and the cropped top of its picture follow the health, so the liquid sinks
+// towards the bulb. The thermometer's frame is 32 x 160 pixels with its top
+// left corner at 2 % and 4 % of the window.
+TEST_F(DemoGuiDisplayTest, InGameThermometerEmptiesFromTheTop) {
+    Load("GUI/InGame.lua");
+    ZoMainWindow::Instance()->AddChild(gui.Layout("inGame"));
+    ZoSpriteLayout* full = gui.SpriteLayout("healthFull");
+    gui.Layout("healthEmpty")->SetVisible(true);
+    full->SetVisible(true);
+    full->SetSize(ZoVector3f32(1, 0.25f, 1));
+    full->SetCropTop(0.75f);
+    DrawFrame();
+    const int x = int(kWidth * 0.02) + 17, top = int(kHeight * 0.04);
+    ExpectColourNear(PixelAt(x, top + 140), 0xc8553a, 12); // liquid left in the bulb
+    ExpectColourNear(PixelAt(x, top + 60), 0x14203a, 12);  // the empty glass above
 }
 
 // The screens hang under a layout without depth, the menu before the

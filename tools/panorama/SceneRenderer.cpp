@@ -122,7 +122,9 @@ bool SceneRenderer::Intersect(size_t index, const Vec3& o, const Vec3& d, Hit& h
         if (t <= eps || t >= hit.t)
             return false;
         double n[3] = {0, 0, 0};
-        n[axis] = (dd[axis] > 0) == inside ? -1.0 : 1.0;
+        // The face seen faces the viewer, whether it is a box's outside or
+        // a room's inside.
+        n[axis] = dd[axis] > 0 ? -1.0 : 1.0;
         int part = 0;
         if (inside && axis == 1)
             part = dd[1] < 0 ? 1 : 2;

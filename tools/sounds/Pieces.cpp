@@ -1,5 +1,6 @@
 #include "tools/sounds/Pieces.h"
 
+#include "tools/sounds/Ambiences.h"
 #include "tools/sounds/Score.h"
 #include "tools/sounds/Seascapes.h"
 #include "tools/sounds/Synth.h"
@@ -190,14 +191,18 @@ bool MakePiece(const std::string& name, int rate, SoundBuffer& out) {
     } else if (name == "comic-hill-wind") {
         out = HillWindSound(rate);
     } else {
-        return false;
+        return MakeAmbience(name, rate, out);
     }
     return true;
 }
 
 std::vector<std::string> PieceNames() {
-    return {"menu-theme", "credits-theme",  "menu-choice",   "page-click",
-            "pick-up",    "comic-dusk-sea", "comic-landing", "comic-hill-wind"};
+    std::vector<std::string> names = {"menu-theme",    "credits-theme",  "menu-choice",
+                                      "page-click",    "pick-up",        "comic-dusk-sea",
+                                      "comic-landing", "comic-hill-wind"};
+    for (const std::string& name : AmbienceNames())
+        names.push_back(name);
+    return names;
 }
 
 } // namespace zotools

@@ -2,42 +2,22 @@
 -- above, a slowly turning compass, and a lantern the player may light.
 
 local dir = "2D/Menus/Main/"
+local widgets = dofile("GUI/Widgets.lua")
 
--- A sprite that fills its parent (the state pictures of buttons and boxes).
+-- A sprite that fills its parent (the state pictures of the lantern).
 local function filling(name, file)
-    return ZoSpriteLayout{
-        name = name,
-        sizeType = Percent,
-        size = {1, 1},
-        image = dir .. file,
-    }
+    return widgets.filling(name, dir .. file)
 end
 
--- A button showing `file` .. "_up.png", "_down.png" and "_disabled.png",
--- which reacts a little beyond its picture.
-local function button(name, file, width, height, zone, extra)
-    local properties = {
-        name = name,
-        sizeType = Pixel,
-        size = {width, height, 0},
-        validationSound = "Sounds/SFX/ChoixMenu.wav",
-        upLayout = filling(name .. "Up", file .. "_up.png"),
-        downLayout = filling(name .. "Down", file .. "_down.png"),
-        disabledLayout = filling(name .. "Disabled", file .. "_disabled.png"),
-        hitZone = ZoLayout{ name = name .. "Zone", sizeType = Percent, size = zone },
-    }
-    for key, value in pairs(extra or {}) do
-        properties[key] = value
-    end
-    return ZoButtonLayout(properties)
-end
-
+-- Buttons that sound when used and react a little beyond their picture.
 local function menuButton(name, file)
-    return button(name, file, 240, 48, {1.04, 1.15})
+    return widgets.button(name, dir .. file, 240, 48, {1.04, 1.15},
+        { validationSound = "Sounds/SFX/ChoixMenu.wav" })
 end
 
 local function iconButton(name, file, position)
-    return button(name, file, 48, 48, {1.3, 1.3}, { position = position })
+    return widgets.button(name, dir .. file, 48, 48, {1.3, 1.3},
+        { validationSound = "Sounds/SFX/ChoixMenu.wav", position = position })
 end
 
 -- Every layout of the menu that is sized in pixels has no depth (a size z

@@ -1,0 +1,38 @@
+-- Constructors shared by the demo's screens. A screen file loads them with
+-- `local widgets = dofile("GUI/Widgets.lua")` (paths are relative to the
+-- program's folder); like the engine's constructors, each answers the
+-- layout it makes, so that they nest.
+
+local widgets = {}
+
+-- A sprite showing the picture `image` over the whole of its parent;
+-- `properties` adds or overrides keys.
+function widgets.filling(name, image, properties)
+    properties = properties or {}
+    properties.name = name
+    properties.image = image
+    properties.sizeType = Percent
+    properties.size = properties.size or {1, 1}
+    return ZoSpriteLayout(properties)
+end
+
+-- A button of `width` x `height` pixels showing `pictures` .. "_up.png",
+-- "_down.png" and "_disabled.png", which reacts over `zone` (fractions of
+-- its size, a little beyond its picture); `extra` adds or overrides keys.
+function widgets.button(name, pictures, width, height, zone, extra)
+    local properties = {
+        name = name,
+        sizeType = Pixel,
+        size = {width, height, 0},
+        upLayout = widgets.filling(name .. "Up", pictures .. "_up.png"),
+        downLayout = widgets.filling(name .. "Down", pictures .. "_down.png"),
+        disabledLayout = widgets.filling(name .. "Disabled", pictures .. "_disabled.png"),
+        hitZone = ZoLayout{ name = name .. "Zone", sizeType = Percent, size = zone },
+    }
+    for key, value in pairs(extra or {}) do
+        properties[key] = value
+    end
+    return ZoButtonLayout(properties)
+end
+
+return widgets

@@ -1,0 +1,52 @@
+-- The landing and cloister courtyard, where a new game begins: the fountain
+-- plays, the travel satchel waits on the flagstones, gulls glide overhead,
+-- and doors lead to the library (north) and the kitchen (west).
+
+local library = "cs\\Warp_0020.wp"
+local kitchen = "cs\\Warp_0021.wp"
+
+function OnWarpEnter()
+    PrintDebugMessage("[demo] entered Warp_0019\n")
+    PlaySound("Sounds/Ambiance/Cour.ogg", -1)
+    SetMarker(library, 0)
+    SetMarker(kitchen, 0)
+    StartAnimation("font")
+    SetMarker("font", -1) -- only to look at
+    if not sac then
+        PutObject("sac")
+        SetMarker("sac", 1)
+    end
+    -- The gulls come last: every command reaches both warps, and the
+    -- gulls' warp has no fountain and no satchel.
+    ImportAnimationWarp("3D/cs/Warp_0019_Oiseaux")
+    StartAnimation("ois")
+    SetMarker("ois", -1)
+    if previousScene == "Warp_0020" then
+        LookAt(180, 0) -- out of the library door, facing south
+    elseif previousScene == "Warp_0021" then
+        LookAt(270, 0) -- out of the kitchen door, facing east
+    else
+        LookAt(0, 0)
+    end
+    if not introSeen then
+        introSeen = true
+        DisplayBD("intro", 3, true)
+    end
+end
+
+function OnWarpLeave()
+    previousScene = "Warp_0019"
+end
+
+function OnWarpObjectHit(name)
+    if name == "sac" then
+        -- Sets the condition `sac`, so the satchel stays gone.
+        TakeObject("")
+        SetMarker("sac", -1)
+        hasSatchel = true
+        PlaySound("Sounds/SFX/N_prendre.wav", 1)
+        Notify("notify.satchel")
+    elseif string.sub(name, 1, 3) == "3D\\" then
+        ChangeWarp(name)
+    end
+end

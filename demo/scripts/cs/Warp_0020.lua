@@ -1,0 +1,32 @@
+-- The library of the brotherhood: the keeper's diary on the reading table,
+-- the courtyard door (south) and the chapel door (west).
+
+local courtyard = "cs\\Warp_0019.wp"
+local chapel = "cs\\Warp_0022.wp"
+
+function OnWarpEnter()
+    PrintDebugMessage("[demo] entered Warp_0020\n")
+    PlaySound("Sounds/Ambiance/Bibliotheque.ogg", -1)
+    SetMarker(courtyard, 0)
+    SetMarker(chapel, 0)
+    PutObject("livr")
+    SetMarker("livr", 0)
+    if previousScene == "Warp_0022" then
+        LookAt(270, 0) -- back from the chapel, facing east
+    else
+        LookAt(0, 0) -- the reading table and the shelves
+    end
+end
+
+function OnWarpLeave()
+    previousScene = "Warp_0020"
+end
+
+function OnWarpObjectHit(name)
+    if name == "livr" then
+        -- The diary cannot be read yet: its pages are stuck.
+        Notify("notify.book")
+    elseif string.sub(name, 1, 3) == "3D\\" then
+        ChangeWarp(name)
+    end
+end

@@ -1,0 +1,49 @@
+-- The chapel: candles burn on the altar; the bell rope may be pulled; the
+-- library lies east, the cellar stairs go down in the south wall.
+
+local library = "cs\\Warp_0020.wp"
+local cellar = "cs\\Warp_0023.wp"
+
+function OnWarpEnter()
+    PrintDebugMessage("[demo] entered Warp_0022\n")
+    PlaySound("Sounds/Ambiance/Chapelle.ogg", -1)
+    SetMarker(library, 0)
+    SetMarker(cellar, 0)
+    StartAnimation("cier")
+    SetMarker("cier", -1) -- only to look at
+    AnimationSetToStart("cord", true)
+    SetMarker("cord", 2)
+    if previousScene == "Warp_0023" then
+        LookAt(0, 0) -- up from the cellar, facing north
+    else
+        LookAt(90, 0) -- in from the library, facing the altar
+    end
+end
+
+function OnWarpLeave()
+    previousScene = "Warp_0022"
+end
+
+function OnWarpObjectHit(name)
+    if name == "cord" then
+        -- Frames 0 to 4 pull the rope down and let it back to rest; it
+        -- cannot be pulled again until it is there.
+        StartAnimationPart("cord", 0, 5, 1)
+        SetMarker("cord", -1)
+    elseif string.sub(name, 1, 3) == "3D\\" then
+        ChangeWarp(name)
+    end
+end
+
+function OnAnimationFinished(name)
+    if name == "cord" then
+        PrintDebugMessage("[demo] bell rope pulled\n")
+        PlaySound("Sounds/SFX/Cloche.wav", 1)
+        if not bellRung then
+            bellRung = true
+            Notify("notify.bell")
+        end
+        AnimationSetToStart("cord", true)
+        SetMarker("cord", 2)
+    end
+end
