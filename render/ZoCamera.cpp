@@ -84,7 +84,7 @@ ZoMatrix4x4 ZoCamera::ScreenProjectionMatrix() const {
 // a = round(size ⊙ anchor) in x and y and c = round(size ⊙ rotationCenter).
 // The way back from each pivot is minus the same rounded pivot, so the fixed
 // point of an odd-sized view is the pivot itself.
-ZoMatrix4x4 ZoCamera::ViewMatrix() {
+ZoMatrix4x4 ZoCamera::ViewMatrix() const {
     ZoVector3f32 scalePivot = size.Mul(anchor).Rounded();
     scalePivot.z = 0.0f;
     const ZoVector3f32 rotationPivot = size.Mul(rotationCenter).Rounded();

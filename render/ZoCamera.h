@@ -40,7 +40,7 @@ public:
     // (white with the camera's opacity).
     void Apply();
     // The model-view matrix Apply() loads.
-    ZoMatrix4x4 ViewMatrix();
+    ZoMatrix4x4 ViewMatrix() const;
     // The projection matrix Apply() loads for a perspective camera.
     ZoMatrix4x4 ScreenProjectionMatrix() const;
 

@@ -2,10 +2,14 @@
 
 #include "foundation/ZoLog.h"
 #include "render/Zo3DTexture.h"
+#include "render/ZoImg.h"
 
 #include <SDL2/SDL_opengl.h>
 
 #include <cstdint>
+
+static_assert(ZoRenderer::COLOR_BUFFER == GL_COLOR_BUFFER_BIT, "colour buffer bit");
+static_assert(ZoRenderer::DEPTH_BUFFER == GL_DEPTH_BUFFER_BIT, "depth buffer bit");
 
 namespace {
 
@@ -33,6 +37,15 @@ float Ratio(float value, uint32_t extent) {
 } // namespace
 
 void ZoRenderer::Init() {
+    SetDefaultState();
+    Log("%s\n", GLText(GL_VENDOR));
+    Log("%s\n", GLText(GL_RENDERER));
+    Log("%s\n", GLText(GL_VERSION));
+    Log("%s\n", GLText(GL_EXTENSIONS));
+    extensions.LoadExtensions();
+}
+
+void ZoRenderer::SetDefaultState() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     glDisable(GL_COLOR_MATERIAL);
@@ -44,11 +57,6 @@ void ZoRenderer::Init() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_DONT_CARE);
     SetClearColor(ZoColor(0, 0, 0, 255));
-    Log("%s\n", GLText(GL_VENDOR));
-    Log("%s\n", GLText(GL_RENDERER));
-    Log("%s\n", GLText(GL_VERSION));
-    Log("%s\n", GLText(GL_EXTENSIONS));
-    extensions.LoadExtensions();
 }
 
 void ZoRenderer::ClearScreen() {
@@ -165,22 +173,69 @@ void ZoRenderer::DrawTexture(Zo3DTexture* texture, const ZoVector3f32& sourcePos
 
     const GLfloat positions[] = {0, 0, 0, w, 0, 0, w, h, 0, 0, h, 0};
     const GLfloat uvs[] = {u0, v0, u1, v0, u1, v1, u0, v1};
-    const GLbyte normals[] = {0, 0, 127, 0, 0, 127, 0, 0, 127, 0, 0, 127};
-    const GLushort indices[] = {0, 1, 3, 2};
+    const int8_t normals[] = {0, 0, 127, 0, 0, 127, 0, 0, 127, 0, 0, 127};
+    const uint16_t indices[] = {0, 1, 3, 2};
+    ZoStripArrays quad;
+    quad.texture = texture;
+    quad.positions = positions;
+    quad.texCoords = uvs;
+    quad.normals = normals;
+    quad.indices = indices;
+    quad.indexCount = 4;
+    DrawIndexedStrip(quad);
+}
 
-    EnableTexture();
-    texture->Bind();
+void ZoRenderer::DrawIndexedStrip(const ZoStripArrays& strip) {
+    if (strip.texture) {
+        EnableTexture();
+        strip.texture->Bind();
+    }
     glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, strip.positions);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, positions);
-    glTexCoordPointer(2, GL_FLOAT, 0, uvs);
-    glNormalPointer(GL_BYTE, 0, normals);
-    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_SHORT, indices);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, strip.texCoords);
+    if (strip.normals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_BYTE, 0, strip.normals);
+    }
+    if (strip.colors) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, strip.colors);
+    }
+    glDrawElements(GL_TRIANGLE_STRIP, GLsizei(strip.indexCount), GL_UNSIGNED_SHORT, strip.indices);
+    if (strip.colors)
+        glDisableClientState(GL_COLOR_ARRAY);
+    if (strip.normals)
+        glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    DisableTexture();
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (strip.texture)
+        DisableTexture();
+}
+
+ZoViewportRect ZoRenderer::Viewport() const {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    ZoViewportRect area;
+    area.x = viewport[0];
+    area.y = viewport[1];
+    area.width = viewport[2];
+    area.height = viewport[3];
+    return area;
+}
+
+bool ZoRenderer::CopyFrameToTexture(const ZoViewportRect& area, Zo3DTexture& texture) {
+    if (area.width <= 0 || area.height <= 0)
+        return false;
+    // A blank picture of the area's size gives the texture its storage; the
+    // frame buffer then fills it in place.
+    ZoImg blank;
+    if (!blank.Create(ZoPixelFormat::RGB8, uint32_t(area.width), uint32_t(area.height)) ||
+        !texture.LoadFromImg(&blank))
+        return false;
+    glBindTexture(GL_TEXTURE_2D, texture.glName);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.width, area.height);
+    return true;
 }
 
 ZoString ZoRenderer::VendorName() const {

@@ -7,7 +7,31 @@
 #include "render/ZoOpenGLExtensions.h"
 #include "render/ZoVector3f32.h"
 
+#include <cstdint>
+
 class Zo3DTexture;
+
+// One indexed triangle strip: its client-side arrays and its texture.
+// Positions are three floats per vertex, texture coordinates two; normals
+// (three signed bytes), colours (four bytes, RGBA) and the texture may be
+// absent.
+struct ZoStripArrays {
+    Zo3DTexture* texture = nullptr;
+    const float* positions = nullptr;
+    const float* texCoords = nullptr;
+    const int8_t* normals = nullptr;
+    const uint8_t* colors = nullptr;
+    const uint16_t* indices = nullptr;
+    uint32_t indexCount = 0;
+};
+
+// A rectangle of the window in pixels, origin at the bottom left.
+struct ZoViewportRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
 
 // Thin layer over the fixed-function OpenGL state machine: the default render
 // state, the current matrix mode, whether texturing is on, and the drawing
@@ -16,10 +40,15 @@ class Zo3DTexture;
 class ZoRenderer : public ZoSingleton<ZoRenderer> {
 public:
     enum MatrixMode { PROJECTION = 0, MODELVIEW = 1, TEXTURE = 2 };
+    // Buffers of Clear(), combined with |; the values OpenGL gives them.
+    enum ClearBuffer : unsigned { COLOR_BUFFER = 0x4000, DEPTH_BUFFER = 0x0100 };
 
     // Once, after the context exists: default state, driver strings to the
     // log, framebuffer-object entry points.
     void Init();
+    // The default render state alone (no log, no extensions): no culling or
+    // lighting, depth test with LEQUAL, alpha blending.
+    void SetDefaultState();
     // Clears colour and depth and resets projection and model-view matrices
     // (model-view stays selected).
     void ClearScreen();
@@ -46,6 +75,7 @@ public:
     void EnableTexture();
     void DisableTexture();
     bool TextureEnabled() const { return textureEnabled; }
+    // Depth test and depth writes together.
     void EnableZBuffer();
     void DisableZBuffer();
 
@@ -54,6 +84,18 @@ public:
     // picture starting at sourcePosition (texels). Texturing is off afterwards.
     void DrawTexture(Zo3DTexture* texture, const ZoVector3f32& sourcePosition,
                      const ZoVector3f32& sourceSize);
+
+    // Draws the strip with the current colour and matrices, textured when it
+    // has a texture; texturing and every client array it enables are off
+    // again afterwards.
+    void DrawIndexedStrip(const ZoStripArrays& strip);
+
+    // The viewport now set.
+    ZoViewportRect Viewport() const;
+    // Makes `texture` an RGB texture of `area`'s size and copies that part of
+    // the frame buffer into it. False for an empty area or a texture that
+    // cannot be made.
+    bool CopyFrameToTexture(const ZoViewportRect& area, Zo3DTexture& texture);
 
     ZoString VendorName() const;
     ZoString RendererName() const;

@@ -50,8 +50,7 @@ bool ZoSceneWarp::Load(ZoWarp* warp, const ZoPath& xmlPath) {
         else if (tag == "exit")
             ReadExit(warp, *element);
     }
-    for (ZoWarp::MarkerData* visual : warp->markerVisuals)
-        visual->showAlways = warp->markersShown;
+    // Every marker took the warp's permanent-help setting when it was added.
     return true;
 }
 

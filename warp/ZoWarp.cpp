@@ -1,11 +1,8 @@
 #include "warp/ZoWarp.h"
 
 #include "foundation/ZoCore.h"
-#include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoLog.h"
 #include "warp/ZoWarpFileReader.h"
-#include "warp/ZoWarpMarker.h"
-#include <cmath>
 
 namespace {
 const float kDefaultFov = 45.0f;
@@ -23,42 +20,10 @@ ZoWarp::~ZoWarp() {
     for (CallGuard* guard = callGuards; guard; guard = guard->outer)
         guard->destroyed = true;
     SetActive(false);
+    // A marker button may be running the click that deletes this warp.
     if (calling)
-        ReleaseMarkersLater();
+        markers.ReleaseLater();
     Clear();
-}
-
-namespace {
-
-// Markers (and their buttons) of a warp deleted from inside one of its own
-// calls, kept until the end of the frame.
-class ZoWarpMarkerRemains : public ZoObject {
-public:
-    ZoArray<ZoWarpMarker*> markers;
-    ZoArray<ZoWarp::MarkerData*> visuals;
-    ~ZoWarpMarkerRemains() override {
-        for (ZoWarpMarker* marker : markers)
-            delete marker;
-        for (ZoWarp::MarkerData* visual : visuals)
-            delete visual;
-    }
-};
-
-} // namespace
-
-void ZoWarp::ReleaseMarkersLater() {
-    if (markers.Count() == 0 && markerVisuals.Count() == 0)
-        return;
-    ZoWarpMarkerRemains* remains = new ZoWarpMarkerRemains;
-    for (ZoWarpMarker* marker : markers)
-        remains->markers.PushBack(marker);
-    for (MarkerData* visual : markerVisuals) {
-        visual->button.SetVisible(false);
-        remains->visuals.PushBack(visual);
-    }
-    markers.Clear();
-    markerVisuals.Clear();
-    DeleteLater(remains);
 }
 
 bool ZoWarp::Load(const ZoPath& requested) {
@@ -96,17 +61,10 @@ bool ZoWarp::Load(const ZoPath& requested) {
     return true;
 }
 
-void ZoWarp::TakeContent(ZoWarpFileContent& c) {
-    format = c.format;
-    blocksX = c.blocksX;
-    blocksY = c.blocksY;
-    animBlocksX = c.animBlocksX;
-    animBlocksY = c.animBlocksY;
-    pickCellsX = c.pickCellsX;
-    pickCellsY = c.pickCellsY;
-    blocks = c.blocks;
-    animations = c.animations;
-    c.animations = ZoArray<AnimData*>(); // ownership moved here
+void ZoWarp::TakeContent(ZoWarpFileContent& content) {
+    header = content.header;
+    blocks = content.blocks;
+    entries.Take(content.animations);
 }
 
 void ZoWarp::Clear() {
@@ -115,88 +73,68 @@ void ZoWarp::Clear() {
     hoveredExit = nullptr;
     file.Close();
     blocks.Clear();
-    activeAnimations.Clear();
-    DeleteEntries();
-    DeleteMarkers();
-    exits.Clear();
-    for (ZoPickMesh* mesh : exitMeshes)
-        delete mesh;
-    exitMeshes.Clear();
-    linkedWarps.Clear();
-    format = ZoString();
-    blocksX = blocksY = animBlocksX = animBlocksY = pickCellsX = pickCellsY = 0;
-}
-
-void ZoWarp::DeleteEntries() {
-    for (AnimData* entry : animations)
-        delete entry;
-    animations.Clear();
-}
-
-void ZoWarp::DeleteMarkers() {
-    for (ZoWarpMarker* marker : markers)
-        delete marker;
+    entries.Clear();
     markers.Clear();
-    for (MarkerData* visual : markerVisuals)
-        delete visual;
-    markerVisuals.Clear();
+    exits.Clear();
+    header = ZoWarpHeader();
 }
 
 void ZoWarp::UnloadTextures() {
     for (ZoWarpBloc& block : blocks)
         block.UnloadTexture();
-    for (AnimData* entry : animations)
-        for (FrameData& frame : entry->frames)
-            for (ZoWarpBloc& block : frame.blocks)
-                block.UnloadTexture();
+    entries.UnloadTextures();
 }
 
 uint32_t ZoWarp::AddMarker(const ZoVector3f32& position) {
-    MarkerData* visual = new MarkerData();
-    visual->position = position;
-    visual->showAlways = markersShown;
-    visual->button.SetOpacity(markersOpacity);
-    markerVisuals.PushBack(visual);
-    ZoWarpMarker* marker = new ZoWarpMarker(visual);
-    marker->clickCallbacks.Add(this, &ZoWarp::OnMarkerClicked, 0);
-    markers.PushBack(marker);
-    return markers.Count() - 1;
+    const uint32_t index = markers.Add(position);
+    markers.Marker(index)->clickCallbacks.Add(this, &ZoWarp::OnMarkerClicked, 0);
+    return index;
 }
 
 void ZoWarp::AddExit(const ExitData& exit) {
-    ZoPickMesh* mesh = new ZoPickMesh(exit.targetPath);
-    const uint32_t grid = exit.gridSize > 0 ? uint32_t(exit.gridSize) : 0;
-    for (const ExitCell& cell : exit.cells) {
-        if (cell.face < 0 || cell.offsetX < 0 || cell.offsetY < 0 ||
-            uint32_t(cell.offsetX) >= grid || uint32_t(cell.offsetY) >= grid)
-            continue; // outside the grid (or an empty grid): no area
-        mesh->AddCell(uint32_t(cell.face), uint32_t(cell.offsetX), uint32_t(cell.offsetY), grid,
-                      grid);
-    }
-    exits.PushBack(exit);
-    exitMeshes.PushBack(mesh);
-    ZoPath target(exit.targetPath);
-    target.Normalise();
-    linkedWarps.PushBack(target);
+    exits.Add(exit);
 }
 
 void ZoWarp::ClearSceneDescription() {
     hoveredExit = nullptr;
-    DeleteMarkers();
+    markers.Clear();
     exits.Clear();
-    for (ZoPickMesh* mesh : exitMeshes)
-        delete mesh;
-    exitMeshes.Clear();
-    linkedWarps.Clear();
-    for (AnimData* entry : animations)
-        entry->markerIndices.Clear();
+    entries.ClearMarkerIndices();
 }
 
-ZoWarp::AnimData* ZoWarp::FindEntry(const ZoString& entryName) {
-    for (AnimData* entry : animations)
-        if (entry->name == entryName)
-            return entry;
-    return nullptr;
+void ZoWarp::Reset() {
+    hoveredEntry = nullptr;
+    hoveredExit = nullptr;
+    entries.HideAll();
+    markers.DisableAll();
+}
+
+bool ZoWarp::RemoveObject(const ZoString& entryName) {
+    if (hoveredEntry && hoveredEntry->name == entryName)
+        hoveredEntry = nullptr;
+    return entries.RemoveObject(entryName);
+}
+
+int64_t ZoWarp::MarkerIndexOf(const ZoString& targetName, uint32_t index) {
+    if (const ExitData* exit = exits.FindByTarget(ZoString("3D\\") + targetName))
+        return exit->markerIndex;
+    const AnimData* entry = entries.Find(targetName);
+    if (!entry || index >= entry->markerIndices.Count())
+        return -1;
+    return entry->markerIndices[index];
+}
+
+void ZoWarp::SetMarker(const ZoString& targetName, int32_t kind, uint32_t index) {
+    const int64_t marker = MarkerIndexOf(targetName, index);
+    if (marker < 0 || marker >= markers.Count())
+        return;
+    if (kind == -1) {
+        markers.Disable(uint32_t(marker));
+        return;
+    }
+    const ZoString target = ZoString("3D\\") + targetName;
+    const bool isExit = exits.FindByTarget(target) != nullptr;
+    markers.Picture(uint32_t(marker), isExit ? target : targetName, kind);
 }
 
 bool ZoWarp::SetFOV(float degrees) {
@@ -213,4 +151,9 @@ void ZoWarp::SetViewportSize(uint32_t width, uint32_t height) {
     if (width != 0 && height != 0)
         camera.SetPerspective(camera.fov, float(width) / float(height), camera.nearPlane,
                               camera.farPlane);
+}
+
+void ZoWarp::SetColor(const ZoColor& c) {
+    Zo3DObject2::SetColor(c);
+    SetMarkersOpacity(c.a / 255.0f);
 }

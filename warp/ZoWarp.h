@@ -3,77 +3,35 @@
 #include "foundation/ZoCallbackList.h"
 #include "foundation/ZoPath.h"
 #include "foundation/ZoString.h"
-#include "foundation/ZoTimer.h"
 #include "gui/Zo3DObject2.h"
-#include "gui/ZoSpriteButton.h"
 #include "platform/ZoFile.h"
 #include "render/ZoCamera.h"
+#include "render/ZoFrustum.h"
 #include "warp/ZoPickMesh.h"
 #include "warp/ZoWarpBloc.h"
+#include "warp/ZoWarpEntries.h"
+#include "warp/ZoWarpExits.h"
+#include "warp/ZoWarpHeader.h"
+#include "warp/ZoWarpMarkers.h"
 #include <cstdint>
 #include <memory>
 
-class ZoWarpMarker;
 struct ZoWarpFileContent;
 
 // A scene of the game: the inside of a cube tiled with textured blocks, seen
 // from its centre, with animations and objects drawn over it, markers and
 // exits. The geometry comes from a `.wp` file that stays open: block
-// pictures are read from it when they are first needed.
+// pictures are read from it when they are first needed. The warp owns its
+// panorama blocks and three parts: the entries (animations and objects),
+// the markers and the exits; it ties them together for picking and drawing.
 class ZoWarp : public Zo3DObject2 {
 public:
-    // One frame of an animation or object: its blocks on the animation block
-    // grid and its pick area.
-    struct FrameData {
-        uint32_t BlockCount() const { return blocks.Count(); }
-        ZoArray<ZoWarpBloc> blocks;
-        ZoPickMesh pickMesh;
-        bool pickable = false;
-    };
-
-    // An animation (several frames) or an object (one frame) of the file.
-    struct AnimData {
-        bool shown = false;
-        int32_t loops = 0; // runs still to play; -1 plays for ever
-        float fps = 15.0f;
-        uint32_t currentFrame = 0;
-        uint32_t firstFrame = 0;
-        uint32_t endFrame = 1; // exclusive
-        ZoTimer timer;
-        ZoString name;
-        uint32_t frameCount = 0;
-        uint8_t partCount = 0;
-        ZoArray<FrameData> frames;
-        ZoArray<uint32_t> markerIndices;
-    };
-
-    // One exit of the scene description.
-    struct ExitCell {
-        int32_t face = 0;
-        int32_t offsetX = 0;
-        int32_t offsetY = 0;
-    };
-    struct ExitData {
-        ZoString name;       // "Exit_%02d"
-        ZoString targetPath; // "3D\" + linkedWarp
-        int32_t gridSize = 0;
-        uint32_t markerIndex = 0;
-        float angleX = 0.0f;
-        float angleY = 0.0f;
-        ZoArray<ExitCell> cells;
-    };
-
-    // The visual record of a marker: where it sits on the cube and the
-    // button that shows it in the 480 x 320 layer. Up picture: the normal
-    // picture; down and disabled pictures: the pointer-over picture. A
-    // disabled button is a highlighted marker.
-    struct MarkerData {
-        bool enabled = true;
-        bool showAlways = false;
-        ZoVector3f32 position;
-        float depth = -999.0f;
-        ZoSpriteButton button;
-    };
+    using FrameData = ZoWarpEntries::FrameData;
+    using AnimData = ZoWarpEntries::AnimData;
+    using ExitCell = ZoWarpExits::ExitCell;
+    using ExitData = ZoWarpExits::ExitData;
+    using MarkerData = ZoWarpMarker::Visual;
+    using NameCallbacks = ZoCallbackList1<const ZoString&>;
 
     ZoWarp();
     ~ZoWarp() override;
@@ -96,6 +54,10 @@ public:
     // Drops what a scene description added (markers, exits, linked paths and
     // the entries' marker indices), so that it can be applied again.
     void ClearSceneDescription();
+    // Shows no entry (each as RemoveObject leaves it, and stopped) and
+    // disables and hides every marker: a warp left by the player, kept for
+    // a later visit.
+    void Reset();
 
     // Per-frame work of an active warp with an open file: frustum planes,
     // picture streaming and animation stepping.
@@ -104,13 +66,12 @@ public:
 
     // Advances `entry` to the frame `elapsedSeconds` after its start;
     // answers true when this step completed its last loop.
-    bool StepAnimation(AnimData& entry, double elapsedSeconds);
-    // Whether a quad is at least partly inside the current frustum planes.
-    bool InFrustum(const ZoWarpBloc& block) const;
-    void ComputeFrustumPlanes();
+    bool StepAnimation(AnimData& entry, double elapsedSeconds) {
+        return ZoWarpEntries::Step(entry, elapsedSeconds);
+    }
 
     // Activating registers the pointer-move handler with the input manager
-    // (when there is one); deactivating removes it.
+    // (when there is one); deactivating removes it and keeps the markers.
     void SetActive(bool on);
     bool IsActive() const { return active; }
     bool IsLoaded() const { return loaded; }
@@ -119,66 +80,77 @@ public:
     bool SetFOV(float degrees);
     // Aspect and viewport from a window of the given size.
     void SetViewportSize(uint32_t width, uint32_t height);
-    AnimData* FindEntry(const ZoString& entryName);
+    AnimData* FindEntry(const ZoString& entryName) { return entries.Find(entryName); }
     // Opacity of the marker pictures (the scene change fades them).
-    void SetMarkersOpacity(float value);
+    void SetMarkersOpacity(float value) { markers.SetOpacity(value); }
     // The warp's colour; its alpha becomes the markers' opacity too.
     void SetColor(const ZoColor& c) override;
 
-    // Warp commands. Each affects every entry with the name and answers
-    // false (after a log line) when none matched or the frames asked for do
-    // not exist.
-    bool StartAnimation(const ZoString& entryName, int32_t loops, bool pickable);
+    // Warp commands (see ZoWarpEntries). Each affects every entry with the
+    // name and answers false (after a log line) when none matched or the
+    // frames asked for do not exist.
+    bool StartAnimation(const ZoString& entryName, int32_t loops, bool pickable) {
+        return entries.StartAnimation(entryName, loops, pickable);
+    }
     bool StartAnimationPart(const ZoString& entryName, int32_t loops, int32_t first, int32_t end,
-                            bool pickable);
-    bool SetAnimationFrame(const ZoString& entryName, int32_t frame, bool pickable);
-    bool PutObject(const ZoString& entryName, bool pickable);
+                            bool pickable) {
+        return entries.StartAnimationPart(entryName, loops, first, end, pickable);
+    }
+    bool SetAnimationFrame(const ZoString& entryName, int32_t frame, bool pickable) {
+        return entries.SetAnimationFrame(entryName, frame, pickable);
+    }
+    bool PutObject(const ZoString& entryName, bool pickable) {
+        return entries.PutObject(entryName, pickable);
+    }
     bool RemoveObject(const ZoString& entryName);
     // Pictures the marker of an exit (by linked warp name) or the index-th
     // marker of an entry; kind -1 disables it. Unknown names and indices
     // do nothing.
     void SetMarker(const ZoString& targetName, int32_t kind, uint32_t index);
-    void SetMarkersShown(bool on);
-    // Back to a scene with nothing set up: no entry shown or playing, every
-    // marker disabled and hidden. The marker objects stay.
-    void ResetScene();
+    // The permanent-help setting: markers are seen and clickable only while
+    // it is on.
+    void SetMarkersShown(bool on) { markers.SetShown(on); }
 
     // Pointer handling. Positions are window pixels, y upwards.
     bool OnPointerMove(uint32_t pointer);
     void PointerMovedTo(float x, float y);
     void Click(float x, float y);
     // Removes every highlight (re-enables every marker button).
-    void CancelMarkerPress();
+    void CancelMarkerPress() { markers.CancelPress(); }
     // The last pickable exit mesh the ray meets in front of the camera.
-    ZoPickMesh* FindExitHit(const ZoVector3f32& origin, const ZoVector3f32& direction);
+    ZoPickMesh* FindExitHit(const ZoVector3f32& origin, const ZoVector3f32& direction) {
+        return exits.FindHit(origin, direction);
+    }
+    // What the last pointer movement found under the pointer (null for
+    // nothing); a click clears both.
+    const AnimData* HoveredEntry() const { return hoveredEntry; }
+    const ZoPickMesh* HoveredExit() const { return hoveredExit; }
     // Moves the marker buttons to their projected points (2D layer units).
-    void PlaceMarkers();
-    void DrawMarkers();
+    void PlaceMarkers() { markers.Place(camera); }
+    void DrawMarkers() { markers.Draw(camera); }
 
+    // The parts.
+    ZoWarpEntries& Entries() { return entries; }
+    ZoWarpMarkers& Markers() { return markers; }
+    ZoWarpExits& Exits() { return exits; }
+    // The normalised paths of the warps the exits lead to.
+    const ZoArray<ZoPath>& LinkedWarps() const { return exits.LinkedWarps(); }
+
+    // The loaded file: its header, its panorama blocks in file order, and
+    // the stream the pictures are read from.
+    const ZoWarpHeader& Header() const { return header; }
+    const ZoArray<ZoWarpBloc>& Blocks() const { return blocks; }
+    ZoFile& File() { return file; }
+
+    // The `.wp` path last asked for: the warp's identity in the scene
+    // controller's cache.
     ZoPath path;
-    ZoFile file;
-    bool loaded = false;
+    // Set by the scene controller on a warp it drops: a load in progress
+    // stops early.
     bool abandoned = false;
-    bool active = false;
+    // False for a warp that shows only its animations over another one.
     bool panoramaShown = true;
-    ZoString format;
-    uint32_t blocksX = 0;
-    uint32_t blocksY = 0;
-    uint32_t animBlocksX = 0;
-    uint32_t animBlocksY = 0;
-    uint32_t pickCellsX = 0;
-    uint32_t pickCellsY = 0;
-    ZoArray<ZoWarpBloc> blocks;
-    ZoArray<AnimData*> animations; // owned
-    ZoArray<AnimData*> activeAnimations;
-    ZoArray<ZoWarpMarker*> markers;     // owned, index = marker index
-    ZoArray<MarkerData*> markerVisuals; // owned, one per marker
-    ZoArray<ExitData> exits;
-    ZoArray<ZoPickMesh*> exitMeshes; // owned, one per exit
-    ZoArray<ZoPath> linkedWarps;
     ZoCamera camera;
-    float frustum[6][4] = {};
-    using NameCallbacks = ZoCallbackList1<const ZoString&>;
 
 private:
     // The lists live apart from the warp so that a call in progress keeps its
@@ -191,10 +163,6 @@ public:
     // touches nothing of itself after a handler deleted it.
     NameCallbacks& hitCallbacks = *hitList;
     NameCallbacks& animationFinishedCallbacks = *finishedList;
-    bool markersShown = false;
-    float markersOpacity = 1.0f;
-    AnimData* hoveredEntry = nullptr;
-    ZoPickMesh* hoveredExit = nullptr;
 
 private:
     // Marks the calls in progress of a warp deleted by one of its callbacks.
@@ -205,24 +173,22 @@ private:
     // Calls `list` with a copy of `name`; false when a callback deleted
     // this warp (the caller must then return without touching it).
     bool CallAndSurvive(std::shared_ptr<NameCallbacks> list, ZoString name);
-    // Markers whose buttons may be running the click that deletes this warp
-    // go to the end-of-frame deletion instead of being deleted at once.
-    void ReleaseMarkersLater();
     bool OnMarkerClicked(const ZoString& markerName);
-    void HighlightMarker(uint32_t index);
-    void ShowEntry(AnimData& entry);
-    void HideEntry(AnimData& entry);
-    static void SetEntryPickable(AnimData& entry, bool on);
-    ZoWarpMarker* MarkerOf(const ZoString& targetName, uint32_t index);
-    void PictureMarker(ZoWarpMarker& marker, int32_t kind);
-    void ApplyMarkerVisibility(MarkerData& visual);
+    // The index of the marker SetMarker addresses, or -1.
+    int64_t MarkerIndexOf(const ZoString& targetName, uint32_t index);
+    void TakeContent(ZoWarpFileContent& content);
 
+    ZoFile file;
+    bool loaded = false;
+    bool active = false;
+    ZoWarpHeader header;
+    ZoArray<ZoWarpBloc> blocks;
+    ZoWarpEntries entries;
+    ZoWarpMarkers markers;
+    ZoWarpExits exits;
+    ZoFrustum frustum;
+    AnimData* hoveredEntry = nullptr;
+    ZoPickMesh* hoveredExit = nullptr;
     CallGuard* callGuards = nullptr;
     ZoArray<ZoString> finishedNames; // of the current update
-
-    void TakeContent(ZoWarpFileContent& content);
-    void DeleteEntries();
-    void DeleteMarkers();
-    void UpdateEntry(AnimData& entry);
-    void LoadVisibleBlocks(FrameData& frame);
 };

@@ -6,7 +6,6 @@
 #include "render/ZoImg.h"
 #include "render/ZoRenderer.h"
 #include "warp/ZoCubeGeometry.h"
-#include <SDL2/SDL_opengl.h>
 #include <cstring>
 
 static_assert(sizeof(ZoVector3f32) == 3 * sizeof(float), "vertices are packed float triples");
@@ -85,30 +84,20 @@ bool ZoWarpBloc::LoadTexture(ZoStream& file, const ZoString& format) {
 }
 
 void ZoWarpBloc::Draw() {
-    ZoRenderer* renderer = ZoRenderer::Instance();
     float coords[8];
     std::memcpy(coords, texCoords, sizeof(coords));
     if (texture) {
-        renderer->EnableTexture();
-        texture->Bind();
         for (int i = 0; i < 8; i += 2) {
             coords[i] *= texture->UsedU();
             coords[i + 1] *= texture->UsedV();
         }
     }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(ZoVector3f32), vertices);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, coords);
-    if (colors) {
-        glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors);
-    }
-    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_SHORT, indices);
-    if (colors)
-        glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    if (texture)
-        renderer->DisableTexture();
+    ZoStripArrays strip;
+    strip.texture = texture.Get();
+    strip.positions = &vertices[0].x;
+    strip.texCoords = coords;
+    strip.colors = colors;
+    strip.indices = indices;
+    strip.indexCount = 4;
+    ZoRenderer::Instance()->DrawIndexedStrip(strip);
 }

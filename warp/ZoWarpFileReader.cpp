@@ -11,11 +11,6 @@ const uint32_t kCellEntryBytes = 4;  // u16 x, u16 y
 const uint32_t kNameBytes = 4;
 } // namespace
 
-ZoWarpFileContent::~ZoWarpFileContent() {
-    for (ZoWarp::AnimData* entry : animations)
-        delete entry;
-}
-
 ZoWarpFileReader::ZoWarpFileReader(ZoStream& source, uint32_t streamSize, const bool* abandonFlag)
     : stream(source), size(streamSize), abandoned(abandonFlag) {}
 
@@ -69,7 +64,7 @@ bool ZoWarpFileReader::Read(ZoWarpFileContent& content) {
     error = ZoString();
     if (!ReadHeader(content) || !ReadFaces(content))
         return false;
-    for (ZoWarp::AnimData* entry : content.animations)
+    for (const ZoWarpEntries::Owned& entry : content.animations)
         if (!ReadAnimation(content, *entry))
             return false;
     return true;
@@ -82,19 +77,20 @@ bool ZoWarpFileReader::ReadHeader(ZoWarpFileContent& c) {
     if (!Bytes(signature, kSignatureBytes) || !U32(dataBase) || !U8(formatLength) ||
         !Bytes(formatName, formatLength))
         return false;
-    c.format = ZoString(formatName, formatLength);
-    if (!U32(c.blocksX) || !U32(c.blocksY) || !U32(animationCount) || !U32(c.animBlocksX) ||
-        !U32(c.animBlocksY) || !U32(c.pickCellsX) || !U32(c.pickCellsY))
+    ZoWarpHeader& h = c.header;
+    h.format = ZoString(formatName, formatLength);
+    if (!U32(h.blocksX) || !U32(h.blocksY) || !U32(animationCount) || !U32(h.animBlocksX) ||
+        !U32(h.animBlocksY) || !U32(h.pickCellsX) || !U32(h.pickCellsY))
         return false;
     // Six face sections, then at least a name, a frame count and a part
     // count per animation section.
-    const uint64_t perFace = uint64_t(c.blocksX) * c.blocksY; // below 2^64: no wrap
+    const uint64_t perFace = uint64_t(h.blocksX) * h.blocksY; // below 2^64: no wrap
     if (!Fits(perFace, 6 * kBlockEntryBytes) || !Fits(uint64_t(animationCount), kNameBytes + 4 + 1))
         return false;
     c.blocks = ZoArray<ZoWarpBloc>();
-    ZoWarp::AnimData** entries = ZoAppendDefault(c.animations, animationCount);
+    ZoWarpEntries::Owned* entries = ZoAppendDefault(c.animations, animationCount);
     for (uint32_t i = 0; i < animationCount; ++i)
-        entries[i] = new ZoWarp::AnimData();
+        entries[i].reset(new ZoWarpEntries::AnimData());
     return true;
 }
 
@@ -112,7 +108,8 @@ bool ZoWarpFileReader::ReadBlock(uint32_t face, uint32_t nx, uint32_t ny, ZoWarp
 }
 
 bool ZoWarpFileReader::ReadFaces(ZoWarpFileContent& c) {
-    const uint32_t perFace = c.blocksX * c.blocksY; // bounded by the file size above
+    const ZoWarpHeader& h = c.header;
+    const uint32_t perFace = h.blocksX * h.blocksY; // bounded by the file size above
     ZoWarpBloc* block = ZoAppendDefault(c.blocks, perFace * ZoCubeGeometry::kFaceCount);
     for (uint32_t section = 0; section < ZoCubeGeometry::kFaceCount; ++section) {
         if (Abandoned())
@@ -123,13 +120,13 @@ bool ZoWarpFileReader::ReadFaces(ZoWarpFileContent& c) {
         if (face >= ZoCubeGeometry::kFaceCount)
             return Fail("face index above 5");
         for (uint32_t i = 0; i < perFace; ++i)
-            if (!ReadBlock(face, c.blocksX, c.blocksY, *block++))
+            if (!ReadBlock(face, h.blocksX, h.blocksY, *block++))
                 return false;
     }
     return true;
 }
 
-bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarp::AnimData& entry) {
+bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarpEntries::AnimData& entry) {
     if (Abandoned())
         return Fail("abandoned");
     char name[kNameBytes];
@@ -144,9 +141,9 @@ bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarp::AnimData& ent
         return false;
     entry.frameCount = frameCount;
     entry.partCount = uint8_t(partCount);
-    ZoWarp::FrameData* frames = ZoAppendDefault(entry.frames, frameCount);
+    ZoWarpEntries::FrameData* frames = ZoAppendDefault(entry.frames, frameCount);
     for (uint32_t f = 0; f < frameCount; ++f) {
-        ZoWarp::FrameData& frame = frames[f];
+        ZoWarpEntries::FrameData& frame = frames[f];
         frame.pickMesh.name = entry.name;
         for (uint32_t p = 0; p < partCount; ++p) {
             if (Abandoned())
@@ -158,7 +155,7 @@ bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarp::AnimData& ent
     return true;
 }
 
-bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarp::FrameData& frame) {
+bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarpEntries::FrameData& frame) {
     uint32_t blockCount = 0, face = 0, cellCount = 0;
     if (!U32(blockCount))
         return false;
@@ -171,15 +168,16 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarp::FrameData& frame) 
     if (!Fits(blockCount, kBlockEntryBytes))
         return false;
     // On an empty grid the blocks have no place: they are read and skipped.
-    const bool blockGrid = c.animBlocksX != 0 && c.animBlocksY != 0;
+    const ZoWarpHeader& h = c.header;
+    const bool blockGrid = h.animBlocksX != 0 && h.animBlocksY != 0;
     ZoWarpBloc scratch;
     ZoWarpBloc* block = blockGrid ? ZoAppendDefault(frame.blocks, blockCount) : nullptr;
     for (uint32_t i = 0; i < blockCount; ++i)
-        if (!ReadBlock(face, c.animBlocksX, c.animBlocksY, blockGrid ? *block++ : scratch))
+        if (!ReadBlock(face, h.animBlocksX, h.animBlocksY, blockGrid ? *block++ : scratch))
             return false;
     if (!U32(cellCount) || !Fits(cellCount, kCellEntryBytes))
         return false;
-    const bool cellGrid = c.pickCellsX != 0 && c.pickCellsY != 0;
+    const bool cellGrid = h.pickCellsX != 0 && h.pickCellsY != 0;
     ZoPickMesh::Triangle* triangle =
         cellGrid ? ZoAppendDefault(frame.pickMesh.triangles, 2 * cellCount) : nullptr;
     for (uint32_t i = 0; i < cellCount; ++i) {
@@ -188,9 +186,9 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarp::FrameData& frame) 
             return false;
         if (!cellGrid)
             continue;
-        if (x >= c.pickCellsX || y >= c.pickCellsY)
+        if (x >= h.pickCellsX || y >= h.pickCellsY)
             return Fail("pick cell outside its grid");
-        ZoPickMesh::CellTriangles(face, x, y, c.pickCellsX, c.pickCellsY, triangle);
+        ZoPickMesh::CellTriangles(face, x, y, h.pickCellsX, h.pickCellsY, triangle);
         triangle += 2;
     }
     return true;

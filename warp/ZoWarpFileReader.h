@@ -1,7 +1,9 @@
 #pragma once
 #include "foundation/ZoArray.h"
 #include "foundation/ZoString.h"
-#include "warp/ZoWarp.h"
+#include "warp/ZoWarpBloc.h"
+#include "warp/ZoWarpEntries.h"
+#include "warp/ZoWarpHeader.h"
 #include <cstdint>
 
 class ZoStream;
@@ -13,14 +15,10 @@ struct ZoWarpFileContent {
     ZoWarpFileContent() = default;
     ZoWarpFileContent(const ZoWarpFileContent&) = delete;
     ZoWarpFileContent& operator=(const ZoWarpFileContent&) = delete;
-    ~ZoWarpFileContent();
 
-    ZoString format;
-    uint32_t blocksX = 0, blocksY = 0;
-    uint32_t animBlocksX = 0, animBlocksY = 0;
-    uint32_t pickCellsX = 0, pickCellsY = 0;
+    ZoWarpHeader header;
     ZoArray<ZoWarpBloc> blocks;
-    ZoArray<ZoWarp::AnimData*> animations;
+    ZoArray<ZoWarpEntries::Owned> animations;
 };
 
 // Reads the directory of a `.wp` file (header, face sections, animation
@@ -39,8 +37,8 @@ public:
 private:
     bool ReadHeader(ZoWarpFileContent& content);
     bool ReadFaces(ZoWarpFileContent& content);
-    bool ReadAnimation(ZoWarpFileContent& content, ZoWarp::AnimData& entry);
-    bool ReadPart(ZoWarpFileContent& content, ZoWarp::FrameData& frame);
+    bool ReadAnimation(ZoWarpFileContent& content, ZoWarpEntries::AnimData& entry);
+    bool ReadPart(ZoWarpFileContent& content, ZoWarpEntries::FrameData& frame);
     bool ReadBlock(uint32_t face, uint32_t nx, uint32_t ny, ZoWarpBloc& block);
     bool U8(uint32_t& value);
     bool U16(uint32_t& value);

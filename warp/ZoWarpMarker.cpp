@@ -1,6 +1,6 @@
 #include "warp/ZoWarpMarker.h"
 
-ZoWarpMarker::ZoWarpMarker(ZoWarp::MarkerData* markerVisual) : visual(markerVisual) {
+ZoWarpMarker::ZoWarpMarker(Visual* markerVisual) : visual(markerVisual) {
     if (visual)
         visual->button.hitZone.onClicked.Add(this, &ZoWarpMarker::OnButtonClicked, 0);
 }

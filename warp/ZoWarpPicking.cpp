@@ -1,7 +1,6 @@
 // Pointer handling of a warp: hover highlights, clicks and marker presses.
 #include "platform/ZoInputMgr.h"
 #include "warp/ZoWarp.h"
-#include "warp/ZoWarpMarker.h"
 
 void ZoWarp::SetActive(bool on) {
     if (on != active && ZoInputMgr::HasInstance()) {
@@ -38,19 +37,6 @@ bool ZoWarp::OnPointerMove(uint32_t pointer) {
     return false; // other pointer handlers still see the movement
 }
 
-void ZoWarp::HighlightMarker(uint32_t index) {
-    if (index < markerVisuals.Count())
-        markerVisuals[index]->button.SetEnabled(false);
-}
-
-ZoPickMesh* ZoWarp::FindExitHit(const ZoVector3f32& origin, const ZoVector3f32& direction) {
-    ZoPickMesh* found = nullptr;
-    for (ZoPickMesh* mesh : exitMeshes)
-        if (mesh->Hit(origin, direction, nullptr))
-            found = mesh; // the last one created wins
-    return found;
-}
-
 namespace {
 ZoWarp::FrameData* PickableFrame(ZoWarp::AnimData& entry) {
     if (entry.currentFrame >= entry.frames.Count())
@@ -65,23 +51,20 @@ void ZoWarp::PointerMovedTo(float x, float y) {
     camera.GetRay(ZoVector3f32(x, y, 0.0f), &origin, &direction);
     hoveredEntry = nullptr;
     hoveredExit = nullptr;
-    for (AnimData* entry : animations) {
+    for (const ZoWarpEntries::Owned& entry : entries) {
         FrameData* frame = PickableFrame(*entry);
         if (!frame || !frame->pickMesh.Hit(origin, direction, nullptr))
             continue;
         for (uint32_t index : entry->markerIndices)
-            HighlightMarker(index);
-        hoveredEntry = entry;
+            markers.Highlight(index);
+        hoveredEntry = entry.get();
         return;
     }
     ZoPickMesh* exitMesh = FindExitHit(origin, direction);
     if (!exitMesh)
         return;
-    for (const ExitData& exit : exits)
-        if (exit.targetPath == exitMesh->name) {
-            HighlightMarker(exit.markerIndex);
-            break;
-        }
+    if (const ExitData* exit = exits.FindByTarget(exitMesh->name))
+        markers.Highlight(exit->markerIndex);
     hoveredExit = exitMesh;
 }
 
@@ -92,8 +75,8 @@ void ZoWarp::Click(float x, float y) {
     // runs: a handler may change the scene and delete this warp.
     ZoString entryHit, exitHit;
     bool hitEntry = false, hitExit = false;
-    for (AnimData* entry : animations) {
-        if (entry != hoveredEntry)
+    for (const ZoWarpEntries::Owned& entry : entries) {
+        if (entry.get() != hoveredEntry)
             continue;
         FrameData* frame = PickableFrame(*entry);
         if (frame && frame->pickMesh.Hit(origin, direction, nullptr)) {
@@ -113,9 +96,4 @@ void ZoWarp::Click(float x, float y) {
         return;
     if (hitExit)
         CallAndSurvive(hitList, exitHit);
-}
-
-void ZoWarp::CancelMarkerPress() {
-    for (MarkerData* visual : markerVisuals)
-        visual->button.SetEnabled(true);
 }

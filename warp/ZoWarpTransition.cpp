@@ -1,9 +1,7 @@
 #include "warp/ZoWarpTransition.h"
-#include "render/ZoImg.h"
+#include "platform/ZoInterfaceSpace.h"
 #include "render/ZoRenderer.h"
 #include "warp/ZoWarp.h"
-#include "warp/ZoWarpView.h"
-#include <SDL2/SDL_opengl.h>
 
 namespace {
 
@@ -50,27 +48,21 @@ void ZoWarpTransition::Begin(ZoWarp* previous, ZoWarp* previousImported, ZoWarp*
 // The old view, drawn as it was, copied from the frame buffer into a
 // texture that covers the whole interface space.
 void ZoWarpTransition::TakeSnapshot(ZoWarp* previous, ZoWarp* previousImported) {
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ZoRenderer* renderer = ZoRenderer::Instance();
+    const unsigned screen = ZoRenderer::COLOR_BUFFER | ZoRenderer::DEPTH_BUFFER;
+    const ZoViewportRect area = renderer->Viewport();
+    renderer->Clear(screen);
     previous->Draw();
     if (previousImported)
         previousImported->Draw();
-    ZoImg blank;
     ZoIntrusivePtr<Zo3DTexture> texture(new Zo3DTexture());
-    if (viewport[2] > 0 && viewport[3] > 0 &&
-        blank.Create(ZoPixelFormat::RGB8, uint32_t(viewport[2]), uint32_t(viewport[3])) &&
-        texture->LoadFromImg(&blank)) {
-        glBindTexture(GL_TEXTURE_2D, texture->glName);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport[0], viewport[1], viewport[2],
-                            viewport[3]);
-    }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer->CopyFrameToTexture(area, *texture);
+    renderer->Clear(screen);
     snapshot.SetTexture(texture);
-    snapshot.SetSize({ZoWarpView::kInterfaceWidth, ZoWarpView::kInterfaceHeight, 0});
+    snapshot.SetSize({kZoInterfaceWidth, kZoInterfaceHeight, 0});
     snapshot.SetScale({1, 1, 1});
     snapshot.SetOpacity(1.0f);
-    snapshot.SetPosition({ZoWarpView::kInterfaceWidth / 2, ZoWarpView::kInterfaceHeight / 2, 0});
+    snapshot.SetPosition({kZoInterfaceWidth / 2, kZoInterfaceHeight / 2, 0});
     snapshot.SetVisible(true);
 }
 

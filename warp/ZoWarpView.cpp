@@ -1,4 +1,5 @@
 #include "warp/ZoWarpView.h"
+#include "platform/ZoInterfaceSpace.h"
 #include <algorithm>
 #include <cmath>
 
@@ -112,8 +113,8 @@ void ZoWarpView::Drag(const ZoPoint2i& pointer) {
 // turns left, the upper one up, at most 100 and 50 degrees per second. A
 // pointer at the very centre gives no direction and no speed.
 void ZoWarpView::SpeedsFromPointer(const ZoPoint2i& pointer) {
-    const float x = float(pointer.x) - kInterfaceWidth / 2.0f;
-    const float y = float(pointer.y) - kInterfaceHeight / 2.0f;
+    const float x = float(pointer.x) - kZoInterfaceWidth / 2.0f;
+    const float y = float(pointer.y) - kZoInterfaceHeight / 2.0f;
     const float length = std::sqrt(x * x + y * y);
     if (length <= 0.0f) {
         SetYawSpeed(0.0f);

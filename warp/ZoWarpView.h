@@ -22,8 +22,6 @@ struct ZoWarpViewInput {
 // left (the panorama follows the pointer).
 class ZoWarpView {
 public:
-    static constexpr float kInterfaceWidth = 480.0f;
-    static constexpr float kInterfaceHeight = 320.0f;
     static constexpr float kPitchMin = -55.0f; // upwards
     static constexpr float kPitchMax = 45.0f;  // downwards
     static constexpr float kClickDistance = 20.0f;

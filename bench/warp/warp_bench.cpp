@@ -202,7 +202,7 @@ void BM_DrawFloor(benchmark::State& state) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, coords);
-        for (const ZoWarpBloc& block : setup.warp.blocks) {
+        for (const ZoWarpBloc& block : setup.warp.Blocks()) {
             glBindTexture(GL_TEXTURE_2D, block.texture->glName);
             glVertexPointer(3, GL_FLOAT, 0, block.vertices);
             glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_SHORT, indices);

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZoWarp warp;
     ZoSceneWarp first;
     first.Load(&warp, path.c_str());
-    const uint32_t markers = warp.markers.Count(), exits = warp.exits.Count();
+    const uint32_t markers = warp.Markers().Count(), exits = warp.Exits().Count();
     ZoSceneWarp again;
     again.Load(&warp, path.c_str());
-    if (warp.markers.Count() != markers || warp.exits.Count() != exits ||
-        warp.exitMeshes.Count() != exits)
+    if (warp.Markers().Count() != markers || warp.Exits().Count() != exits ||
+        warp.LinkedWarps().Count() != exits)
         std::abort();
     return 0;
 }

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (block.offset > size)
             std::abort();
     }
-    for (ZoWarp::AnimData* entry : content.animations)
-        for (const ZoWarp::FrameData& frame : entry->frames)
+    for (const ZoWarpEntries::Owned& entry : content.animations)
+        for (const ZoWarpEntries::FrameData& frame : entry->frames)
             for (const ZoPickMesh::Triangle& t : frame.pickMesh.triangles)
                 for (const ZoVector3f32& v : t.v)
                     CheckFinite(v);

@@ -277,6 +277,50 @@ TEST_F(TextureFixture, TexturedMeshBindsAndReleases) {
     EXPECT_EQ(texture->refcount, before);
 }
 
+// A strip with per-vertex colours and normals, untextured: drawn in its
+// colours, every client array off again.
+TEST_F(RendererDisplay, IndexedStripDrawsItsArraysAndDisablesThem) {
+    renderer->SetOrthographic(0, 1024, 0, 768, -1, 1);
+    const float positions[] = {0, 0, 0, 8, 0, 0, 8, 8, 0, 0, 8, 0};
+    const float uvs[] = {0, 0, 1, 0, 1, 1, 0, 1};
+    const int8_t normals[] = {0, 0, 127, 0, 0, 127, 0, 0, 127, 0, 0, 127};
+    const uint8_t colours[] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    const uint16_t indices[] = {0, 1, 3, 2};
+    ZoStripArrays strip;
+    strip.positions = positions;
+    strip.texCoords = uvs;
+    strip.normals = normals;
+    strip.colors = colours;
+    strip.indices = indices;
+    strip.indexCount = 4;
+    renderer->DrawIndexedStrip(strip);
+    EXPECT_EQ(window->CountPixels(kRed, 0, 0, 1024, 768), 64);
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY})
+        EXPECT_FALSE(glIsEnabled(array)) << array;
+}
+
+// What the frame shows in the viewport, copied and drawn back elsewhere.
+TEST_F(TextureFixture, FrameCopiedToATextureDrawsBack) {
+    renderer->DrawTexture(texture.Get(), {0, 0, 0}, {0, 0, 0});
+    ZoViewportRect corner;
+    corner.width = 54; // the 6 x 3 texels at 9 pixels each
+    corner.height = 27;
+    ZoIntrusivePtr<Zo3DTexture> copy(new Zo3DTexture());
+    ASSERT_TRUE(renderer->CopyFrameToTexture(corner, *copy));
+    EXPECT_EQ(copy->width, 54u);
+    window->Reset(0, 0, 0, 1);
+    renderer->SetOrthographic(0, 1024, 0, 768, -1, 1);
+    renderer->Translate(100, 100, 0);
+    renderer->DrawTexture(copy.Get(), {0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(window->ReadPixel(100 + 9 * 5 + 4, 100 + 9 * 2 + 4).Near(Texel(5, 2), 1));
+    EXPECT_TRUE(window->ReadPixel(100 + 4, 100 + 4).Near(Texel(0, 0), 1));
+
+    const ZoViewportRect whole = renderer->Viewport();
+    EXPECT_EQ(whole.width, 1024);
+    EXPECT_EQ(whole.height, 768);
+    EXPECT_FALSE(renderer->CopyFrameToTexture(ZoViewportRect(), *copy));
+}
+
 TEST(OpenGLExtensions, WithoutTheExtensionEverySlotStaysNull) {
     ZoOpenGLExtensions extensions;
     for (const char* list :

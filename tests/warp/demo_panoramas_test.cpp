@@ -28,15 +28,16 @@ struct Face {
 };
 
 bool AssembleFace(ZoWarp& warp, uint32_t face, Face& out) {
-    for (const ZoWarpBloc& block : warp.blocks) {
+    for (const ZoWarpBloc& block : warp.Blocks()) {
         if (block.face != face)
             continue;
         ZoImg img;
-        if (!warp.file.Seek(block.offset) || !ZoBlockPicture::Load(warp.file, warp.format, img))
+        if (!warp.File().Seek(block.offset) ||
+            !ZoBlockPicture::Load(warp.File(), warp.Header().format, img))
             return false;
         const uint32_t bpp = img.format == ZoPixelFormat::RGBA8 ? 4 : 3;
         if (out.size == 0) {
-            out.size = int(img.width * warp.blocksX);
+            out.size = int(img.width * warp.Header().blocksX);
             out.rgb.assign(size_t(out.size) * out.size * 3, 0);
         }
         for (uint32_t y = 0; y < img.height; ++y)
@@ -76,19 +77,19 @@ TEST_F(DemoPanoramas, ScenesLoadWithExitsEntriesAndPickAreas) {
         ZoWarp warp;
         const std::string base = GameDir() + "/" + scene;
         ASSERT_TRUE(warp.Load((base + ".wp").c_str()));
-        EXPECT_EQ(warp.blocks.Count(), 6 * warp.blocksX * warp.blocksY);
+        EXPECT_EQ(warp.Blocks().Count(), 6 * warp.Header().blocksX * warp.Header().blocksY);
         ZoSceneWarp description;
         ASSERT_TRUE(description.Load(&warp, (base + ".xml").c_str()));
-        ASSERT_GT(warp.exits.Count(), 0u);
-        for (uint32_t i = 0; i < warp.exits.Count(); ++i) {
-            EXPECT_GT(warp.exitMeshes[i]->TriangleCount(), 0u);
+        ASSERT_GT(warp.Exits().Count(), 0u);
+        for (uint32_t i = 0; i < warp.Exits().Count(); ++i) {
+            EXPECT_GT(warp.Exits().Mesh(i).TriangleCount(), 0u);
             // "3D\cs\Warp_00NN.wp" names a file of the data folder.
-            std::string target = warp.exits[i].targetPath.CStr();
+            std::string target = warp.Exits()[i].targetPath.CStr();
             for (char& c : target)
                 c = c == '\\' ? '/' : c;
             EXPECT_TRUE(ZoFile::Exists((GameDir() + "/" + target).c_str())) << target;
         }
-        for (ZoWarp::AnimData* entry : warp.animations) {
+        for (const auto& entry : warp.Entries()) {
             (entry->frameCount > 1 ? animation : object) = true;
             EXPECT_GT(entry->frames[0].pickMesh.TriangleCount(), 0u) << entry->name.CStr();
             EXPECT_FALSE(entry->markerIndices.IsEmpty()) << entry->name.CStr();

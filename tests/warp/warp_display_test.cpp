@@ -151,12 +151,7 @@ TEST_F(WarpDisplay, AnimationFramesStreamAndAreReleasedWhenLeft) {
     FinishedRecorder recorder;
     warp.animationFinishedCallbacks.Add(&recorder, &FinishedRecorder::OnFinished, 0);
     ZoWarp::AnimData& anim = *warp.FindEntry("anim");
-    anim.shown = true;
-    anim.loops = 1;
-    anim.firstFrame = 0;
-    anim.endFrame = 3;
-    warp.activeAnimations.PushBack(&anim);
-    anim.timer.Start();
+    ASSERT_TRUE(warp.StartAnimation("anim", 1, false));
     Render(0, 0);
     ASSERT_EQ(anim.currentFrame, 0u);
     EXPECT_TRUE(anim.frames[0].blocks[0].HasTexture());
@@ -172,10 +167,10 @@ TEST_F(WarpDisplay, AnimationFramesStreamAndAreReleasedWhenLeft) {
     EXPECT_TRUE(anim.frames[2].blocks[0].HasTexture());
     EXPECT_EQ(recorder.names, std::vector<std::string>{"anim"});
     // Every panorama picture became resident at the first update.
-    for (const ZoWarpBloc& block : warp.blocks)
+    for (const ZoWarpBloc& block : warp.Blocks())
         EXPECT_TRUE(block.HasTexture());
     warp.UnloadTextures();
-    EXPECT_FALSE(warp.blocks[0].HasTexture());
+    EXPECT_FALSE(warp.Blocks()[0].HasTexture());
 }
 
 TEST_F(WarpDisplay, InactiveOrTransparentWarpDrawsNothing) {
@@ -210,8 +205,8 @@ TEST_F(WarpDisplay, CrossFadeZoomsTheOldViewAwayAndReleasesItsTextures) {
     transition.Begin(&warp, nullptr, &next, nullptr, 1000);
     ASSERT_TRUE(transition.IsRunning());
     EXPECT_TRUE(transition.snapshot.texture);
-    EXPECT_FALSE(warp.blocks[0].HasTexture());
-    EXPECT_TRUE(next.blocks[0].HasTexture());
+    EXPECT_FALSE(warp.Blocks()[0].HasTexture());
+    EXPECT_TRUE(next.Blocks()[0].HasTexture());
     ZoMovement3& m = transition.movement;
     const double start = m.StartTime();
     const struct {
@@ -235,5 +230,5 @@ TEST_F(WarpDisplay, CrossFadeWithoutAnOldViewEndsAtOnce) {
     transition.onFinished.Add(&finished, &FinishCounter::OnFinished, 0);
     transition.Begin(nullptr, nullptr, &warp, nullptr, 1000);
     EXPECT_EQ(finished.count, 1);
-    EXPECT_TRUE(warp.blocks[0].HasTexture());
+    EXPECT_TRUE(warp.Blocks()[0].HasTexture());
 }

@@ -77,13 +77,13 @@ TEST_P(WarpRoundTrip, PackedWarpLoadsWithItsBlocksEntriesAndPictures) {
     ZoWarp warp;
     ASSERT_TRUE(warp.Load(path.c_str()));
     EXPECT_TRUE(warp.IsLoaded());
-    EXPECT_EQ(warp.format, format.c_str());
-    ASSERT_EQ(warp.blocks.Count(), 24u);
-    EXPECT_EQ(warp.blocks[4 * 2 + 1].face, 2u);
-    ExpectCorner(warp.blocks[4 * 2 + 1].vertices[0], 0, -500, 500);
+    EXPECT_EQ(warp.Header().format, format.c_str());
+    ASSERT_EQ(warp.Blocks().Count(), 24u);
+    EXPECT_EQ(warp.Blocks()[4 * 2 + 1].face, 2u);
+    ExpectCorner(warp.Blocks()[4 * 2 + 1].vertices[0], 0, -500, 500);
 
-    ASSERT_EQ(warp.animations.Count(), 2u);
-    const ZoWarp::AnimData& anim = *warp.animations[0];
+    ASSERT_EQ(warp.Entries().Count(), 2u);
+    const ZoWarp::AnimData& anim = warp.Entries()[0];
     EXPECT_EQ(anim.name, "anim");
     EXPECT_EQ(anim.frameCount, 3u);
     EXPECT_EQ(anim.partCount, 2u);
@@ -92,7 +92,7 @@ TEST_P(WarpRoundTrip, PackedWarpLoadsWithItsBlocksEntriesAndPictures) {
     EXPECT_EQ(anim.frames[1].blocks.Count(), 1u); // its second part is empty
     EXPECT_EQ(anim.frames[0].pickMesh.TriangleCount(), 8u);
     EXPECT_EQ(anim.frames[0].pickMesh.name, "anim");
-    const ZoWarp::AnimData& object = *warp.animations[1];
+    const ZoWarp::AnimData& object = warp.Entries()[1];
     EXPECT_EQ(object.name, "ob"); // padded with zero bytes in the file
     EXPECT_EQ(object.frameCount, 1u);
     EXPECT_FALSE(object.shown);
@@ -100,17 +100,17 @@ TEST_P(WarpRoundTrip, PackedWarpLoadsWithItsBlocksEntriesAndPictures) {
 
     // Face 3, block (0, 1) is the top-left quarter of its picture: white.
     ZoImg img;
-    const ZoWarpBloc& topLeft = warp.blocks[3 * 4 + 2];
+    const ZoWarpBloc& topLeft = warp.Blocks()[3 * 4 + 2];
     ASSERT_EQ(topLeft.x, 0u);
     ASSERT_EQ(topLeft.y, 1u);
-    ASSERT_TRUE(warp.file.Seek(topLeft.offset));
-    ASSERT_TRUE(ZoBlockPicture::Load(warp.file, warp.format, img));
+    ASSERT_TRUE(warp.File().Seek(topLeft.offset));
+    ASSERT_TRUE(ZoBlockPicture::Load(warp.File(), warp.Header().format, img));
     EXPECT_EQ(img.width, 16u);
     EXPECT_TRUE(Near(DecodedPixel(img, 8, 8), {255, 255, 255, 255}, 12));
     ZoImg other;
-    const ZoWarpBloc& bottomRight = warp.blocks[3 * 4 + 1];
-    ASSERT_TRUE(warp.file.Seek(bottomRight.offset));
-    ASSERT_TRUE(ZoBlockPicture::Load(warp.file, warp.format, other));
+    const ZoWarpBloc& bottomRight = warp.Blocks()[3 * 4 + 1];
+    ASSERT_TRUE(warp.File().Seek(bottomRight.offset));
+    ASSERT_TRUE(ZoBlockPicture::Load(warp.File(), warp.Header().format, other));
     EXPECT_TRUE(Near(DecodedPixel(other, 8, 8), zotest::WarpFaceColor(3), 12));
 }
 
@@ -123,12 +123,12 @@ TEST(WarpLoad, SamePathTwiceReadsOnceAndMissingFileKeepsTheWarp) {
         WriteWarp(dir, "a.wp", zotools::WarpFileBytes(zotest::MakeTestWarp("png", 1, 8)));
     ZoWarp warp;
     ASSERT_TRUE(warp.Load(path.c_str()));
-    warp.animations[0]->loops = 7; // a reload would reset it
+    warp.Entries()[0].loops = 7; // a reload would reset it
     EXPECT_TRUE(warp.Load(path.c_str()));
-    EXPECT_EQ(warp.animations[0]->loops, 7);
+    EXPECT_EQ(warp.Entries()[0].loops, 7);
     EXPECT_FALSE(warp.Load((dir.Path() + "/missing.wp").c_str()));
     EXPECT_TRUE(warp.IsLoaded());
-    EXPECT_EQ(warp.blocks.Count(), 6u);
+    EXPECT_EQ(warp.Blocks().Count(), 6u);
     EXPECT_EQ(ZoString(warp.path), ZoPath(path.c_str()));
 }
 
@@ -139,9 +139,9 @@ TEST(WarpLoad, ZeroGridsLoadWithoutBlocksOrCells) {
     package.animBlocksY = 0;
     ZoWarp warp;
     ASSERT_TRUE(warp.Load(WriteWarp(dir, "z.wp", zotools::WarpFileBytes(package)).c_str()));
-    EXPECT_EQ(warp.blocks.Count(), 0u);
-    EXPECT_EQ(warp.animations[0]->frames[0].blocks.Count(), 0u);
-    EXPECT_EQ(warp.animations[0]->frames[0].pickMesh.TriangleCount(), 0u);
+    EXPECT_EQ(warp.Blocks().Count(), 0u);
+    EXPECT_EQ(warp.Entries()[0].frames[0].blocks.Count(), 0u);
+    EXPECT_EQ(warp.Entries()[0].frames[0].pickMesh.TriangleCount(), 0u);
 }
 
 namespace {
@@ -212,8 +212,8 @@ TEST(WarpLoad, CorruptFilesAreRefusedAndLeaveTheWarpAsItWas) {
         EXPECT_FALSE(warp.Load(WriteWarp(dir, "bad.wp", bytes).c_str()));
         EXPECT_TRUE(warp.IsLoaded());
         EXPECT_EQ(ZoString(warp.path), ZoPath(firstPath.c_str()));
-        EXPECT_EQ(warp.blocks.Count(), 6u);
-        EXPECT_EQ(warp.animations.Count(), 2u);
+        EXPECT_EQ(warp.Blocks().Count(), 6u);
+        EXPECT_EQ(warp.Entries().Count(), 2u);
     }
 }
 

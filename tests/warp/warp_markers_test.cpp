@@ -98,7 +98,7 @@ protected:
         return warp.camera.Project((a.v[0] + b.v[1]) * 0.5f);
     }
     bool Highlighted(uint32_t marker) {
-        return !warp.markerVisuals[marker]->button.hitZone.Enabled();
+        return !warp.Markers().VisualOf(marker)->button.hitZone.Enabled();
     }
     void MoveAndClick(const ZoVector3f32& move, const ZoVector3f32& release) {
         warp.PointerMovedTo(move.x, move.y);
@@ -128,7 +128,7 @@ TEST_F(WarpMarkers, PickingAgreesWithDrawing) {
                 if (!onScreen)
                     continue;
                 warp.PointerMovedTo(at.x, at.y);
-                EXPECT_NE(warp.hoveredEntry, nullptr)
+                EXPECT_NE(warp.HoveredEntry(), nullptr)
                     << size[0] << " yaw " << view[0] << " pitch " << view[1] << " cell " << cell;
                 ++checked;
             }
@@ -138,7 +138,7 @@ TEST_F(WarpMarkers, PickingAgreesWithDrawing) {
     // Looking the other way, the same window points find nothing.
     Look(0, 0);
     warp.PointerMovedTo(320, 240);
-    EXPECT_EQ(warp.hoveredEntry, nullptr);
+    EXPECT_EQ(warp.HoveredEntry(), nullptr);
 }
 
 TEST_F(WarpMarkers, AnEntryOverAnExitReportsOnlyTheEntry) {
@@ -148,7 +148,7 @@ TEST_F(WarpMarkers, AnEntryOverAnExitReportsOnlyTheEntry) {
     const ZoVector3f32 at = CellCentre(warp.FindEntry("ob")->frames[0].pickMesh, 0);
     MoveAndClick(at, at);
     EXPECT_EQ(hits, std::vector<std::string>{"ob"});
-    EXPECT_EQ(warp.hoveredEntry, nullptr); // cleared by the click
+    EXPECT_EQ(warp.HoveredEntry(), nullptr); // cleared by the click
 
     // Once the object is removed the exit below answers, with its path.
     hits.clear();
@@ -161,8 +161,8 @@ TEST_F(WarpMarkers, AClickCountsOnlyOnWhatWasHoveredAndIsStillHit) {
     AddExit("a.wp", 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     AddExit("b.wp", 3, {{4, 4}, {5, 4}, {6, 4}, {7, 4}});
     Look(0, 0);
-    const ZoVector3f32 onA = CellCentre(*warp.exitMeshes[0], 1);
-    const ZoVector3f32 onB = CellCentre(*warp.exitMeshes[1], 2);
+    const ZoVector3f32 onA = CellCentre(warp.Exits().Mesh(0), 1);
+    const ZoVector3f32 onB = CellCentre(warp.Exits().Mesh(1), 2);
     warp.Click(onA.x, onA.y); // never hovered
     MoveAndClick(onA, onB);   // hovered a, released on b
     EXPECT_TRUE(hits.empty());
@@ -176,15 +176,15 @@ TEST_F(WarpMarkers, HoverHighlightsEntryAndExitMarkersUntilCancelled) {
     AddExit("a.wp", 3, {{0, 0}, {1, 0}});
     const uint32_t obMarker = warp.AddMarker(ZoVector3f32());
     warp.FindEntry("ob")->markerIndices.PushBack(obMarker);
-    const uint32_t exitMarker = warp.exits[0].markerIndex;
+    const uint32_t exitMarker = warp.Exits()[0].markerIndex;
     warp.PutObject("ob", true);
 
     Look(0, 0);
-    const ZoVector3f32 onExit = CellCentre(*warp.exitMeshes[0], 0);
+    const ZoVector3f32 onExit = CellCentre(warp.Exits().Mesh(0), 0);
     warp.PointerMovedTo(onExit.x, onExit.y);
     EXPECT_TRUE(Highlighted(exitMarker));
     EXPECT_FALSE(Highlighted(obMarker));
-    EXPECT_EQ(warp.hoveredExit, warp.exitMeshes[0]);
+    EXPECT_EQ(warp.HoveredExit(), &warp.Exits().Mesh(0));
 
     warp.CancelMarkerPress();
     EXPECT_FALSE(Highlighted(exitMarker));
@@ -193,26 +193,26 @@ TEST_F(WarpMarkers, HoverHighlightsEntryAndExitMarkersUntilCancelled) {
     warp.PointerMovedTo(onOb.x, onOb.y);
     EXPECT_TRUE(Highlighted(obMarker));
     EXPECT_FALSE(Highlighted(exitMarker));
-    EXPECT_EQ(warp.hoveredExit, nullptr);
+    EXPECT_EQ(warp.HoveredExit(), nullptr);
 
     // An entry that is not pickable is looked through.
     warp.CancelMarkerPress();
     warp.PutObject("ob", false);
     warp.PointerMovedTo(onOb.x, onOb.y);
-    EXPECT_EQ(warp.hoveredEntry, nullptr);
+    EXPECT_EQ(warp.HoveredEntry(), nullptr);
     EXPECT_FALSE(Highlighted(obMarker));
 }
 
 TEST_F(WarpMarkers, MarkerButtonClicksReachHitCallbacksWithTheMarkerName) {
     AddExit("cs\\Far.wp", 3, {{0, 0}});
-    warp.markers[0]->name = "3D\\cs\\Far.wp";
-    warp.markerVisuals[0]->button.hitZone.onClicked.Call();
+    warp.Markers().Marker(0)->name = "3D\\cs\\Far.wp";
+    warp.Markers().VisualOf(0)->button.hitZone.onClicked.Call();
     EXPECT_EQ(hits, std::vector<std::string>{"3D\\cs\\Far.wp"});
 }
 
 TEST_F(WarpMarkers, MarkerPlacementFollowsTheViewAndLeavesBehindTheCamera) {
     const uint32_t front = warp.AddMarker(ZoVector3f32(0, 0, -500));
-    ZoSpriteButton& button = warp.markerVisuals[front]->button;
+    ZoSpriteButton& button = warp.Markers().VisualOf(front)->button;
     button.SetSize(ZoVector3f32(16, 16, 0));
     struct Case {
         float yaw;
@@ -250,24 +250,58 @@ TEST_F(WarpMarkers, WarpColourAndFadeDriveMarkerOpacity) {
     half.r = half.g = half.b = 255;
     half.a = 51;
     warp.SetColor(half);
-    EXPECT_NEAR(warp.markerVisuals[m]->button.Opacity(), 0.2f, 1e-6f);
-    EXPECT_NEAR(warp.markerVisuals[m]->button.upPicture.Opacity(), 0.2f, 1e-6f);
+    EXPECT_NEAR(warp.Markers().VisualOf(m)->button.Opacity(), 0.2f, 1e-6f);
+    EXPECT_NEAR(warp.Markers().VisualOf(m)->button.upPicture.Opacity(), 0.2f, 1e-6f);
     warp.SetMarkersOpacity(0.75f);
-    EXPECT_FLOAT_EQ(warp.markerVisuals[m]->button.Opacity(), 0.75f);
+    EXPECT_FLOAT_EQ(warp.Markers().VisualOf(m)->button.Opacity(), 0.75f);
 }
 
 TEST_F(WarpMarkers, PermanentHelpShowsAndHidesEnabledMarkers) {
     const uint32_t a = warp.AddMarker(ZoVector3f32());
     const uint32_t b = warp.AddMarker(ZoVector3f32());
-    warp.markerVisuals[b]->enabled = false;
+    warp.Markers().VisualOf(b)->enabled = false;
     warp.SetMarkersShown(true);
-    EXPECT_TRUE(warp.markerVisuals[a]->showAlways);
-    EXPECT_TRUE(warp.markerVisuals[a]->button.hitZone.Visible());
-    EXPECT_FALSE(warp.markerVisuals[b]->button.hitZone.Visible());
+    EXPECT_TRUE(warp.Markers().VisualOf(a)->showAlways);
+    EXPECT_TRUE(warp.Markers().VisualOf(a)->button.hitZone.Visible());
+    EXPECT_FALSE(warp.Markers().VisualOf(b)->button.hitZone.Visible());
     warp.SetMarkersShown(false);
-    EXPECT_FALSE(warp.markerVisuals[a]->showAlways);
-    EXPECT_FALSE(warp.markerVisuals[a]->button.hitZone.Visible());
-    EXPECT_FALSE(warp.markerVisuals[a]->button.upPicture.visible);
+    EXPECT_FALSE(warp.Markers().VisualOf(a)->showAlways);
+    EXPECT_FALSE(warp.Markers().VisualOf(a)->button.hitZone.Visible());
+    EXPECT_FALSE(warp.Markers().VisualOf(a)->button.upPicture.visible);
+}
+
+// A warp left by the player: deactivated with its markers kept, then reset
+// so that a later visit starts with nothing shown.
+TEST_F(WarpMarkers, ResetShowsNoEntryAndDisablesEveryMarker) {
+    const uint32_t obMarker = warp.AddMarker(ZoVector3f32());
+    warp.FindEntry("ob")->markerIndices.PushBack(obMarker);
+    warp.AddMarker(ZoVector3f32());
+    warp.SetMarkersShown(true);
+    warp.StartAnimation("anim", 1, true);
+    warp.PutObject("ob", true);
+    Look(180, 0);
+    const ZoVector3f32 onOb = CellCentre(warp.FindEntry("ob")->frames[0].pickMesh, 0);
+    warp.PointerMovedTo(onOb.x, onOb.y);
+    ASSERT_NE(warp.HoveredEntry(), nullptr);
+
+    warp.SetActive(true);
+    warp.SetActive(false);
+    ASSERT_EQ(warp.Markers().Count(), 2u);
+    warp.Reset();
+    EXPECT_EQ(warp.Entries().Shown().Count(), 0u);
+    EXPECT_EQ(warp.HoveredEntry(), nullptr);
+    for (const auto& entry : warp.Entries()) {
+        EXPECT_FALSE(entry->shown) << entry->name.CStr();
+        EXPECT_EQ(entry->loops, 0) << entry->name.CStr();
+        EXPECT_FALSE(entry->frames[0].pickable) << entry->name.CStr();
+    }
+    warp.SetMarkersShown(true); // the help shows enabled markers only
+    for (uint32_t i = 0; i < warp.Markers().Count(); ++i) {
+        EXPECT_FALSE(warp.Markers().VisualOf(i)->enabled);
+        EXPECT_FALSE(warp.Markers().VisualOf(i)->button.hitZone.Visible());
+    }
+    warp.PointerMovedTo(onOb.x, onOb.y); // nothing pickable is left
+    EXPECT_EQ(warp.HoveredEntry(), nullptr);
 }
 
 TEST_F(WarpMarkers, SetMarkerFindsExitAndEntryMarkersOnly) {
@@ -279,13 +313,13 @@ TEST_F(WarpMarkers, SetMarkerFindsExitAndEntryMarkersOnly) {
     warp.SetMarker("ob", -1, 1);     // index the entry lacks
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(log.empty()) << log;
-    EXPECT_TRUE(warp.markerVisuals[obMarker]->enabled);
+    EXPECT_TRUE(warp.Markers().VisualOf(obMarker)->enabled);
 
     warp.SetMarker("ob", -1, 0);
-    EXPECT_FALSE(warp.markerVisuals[obMarker]->enabled);
-    EXPECT_FALSE(warp.markerVisuals[obMarker]->button.hitZone.Visible());
+    EXPECT_FALSE(warp.Markers().VisualOf(obMarker)->enabled);
+    EXPECT_FALSE(warp.Markers().VisualOf(obMarker)->button.hitZone.Visible());
     warp.SetMarker("cs\\Next.wp", -1, 5); // exits ignore the index
-    EXPECT_FALSE(warp.markerVisuals[warp.exits[0].markerIndex]->enabled);
+    EXPECT_FALSE(warp.Markers().VisualOf(warp.Exits()[0].markerIndex)->enabled);
 }
 
 struct CommandCase {
@@ -361,7 +395,7 @@ TEST_F(WarpMarkers, EntriesWithoutFramesAreRefused) {
     EXPECT_FALSE(warp.SetAnimationFrame("anim", -1, true));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("n'a aucune image"), std::string::npos) << log;
-    EXPECT_EQ(warp.activeAnimations.Count(), 0u);
+    EXPECT_EQ(warp.Entries().Shown().Count(), 0u);
 }
 
 TEST_F(WarpMarkers, PutAndRemoveObjectsKeepTheShownListInOrder) {
@@ -378,17 +412,17 @@ TEST_F(WarpMarkers, PutAndRemoveObjectsKeepTheShownListInOrder) {
     warp.PutObject("ob", true);
     warp.PutObject("c", true);
     warp.PutObject("ob", true); // shown once only
-    ASSERT_EQ(warp.activeAnimations.Count(), 3u);
+    ASSERT_EQ(warp.Entries().Shown().Count(), 3u);
     EXPECT_TRUE(warp.RemoveObject("anim"));
-    ASSERT_EQ(warp.activeAnimations.Count(), 2u);
-    EXPECT_EQ(warp.activeAnimations[0]->name, "c"); // the last took its place
-    EXPECT_EQ(warp.activeAnimations[1]->name, "ob");
+    ASSERT_EQ(warp.Entries().Shown().Count(), 2u);
+    EXPECT_EQ(warp.Entries().Shown()[0]->name, "c"); // the last took its place
+    EXPECT_EQ(warp.Entries().Shown()[1]->name, "ob");
     EXPECT_FALSE(warp.FindEntry("anim")->frames[0].pickable);
 
     testing::internal::CaptureStdout();
     EXPECT_TRUE(warp.RemoveObject("anim")); // twice: nothing logged, nothing changed
     EXPECT_TRUE(testing::internal::GetCapturedStdout().empty());
-    EXPECT_EQ(warp.activeAnimations.Count(), 2u);
+    EXPECT_EQ(warp.Entries().Shown().Count(), 2u);
 }
 
 // Finishing handlers run after the update's loop, with a copy of the name.
@@ -469,8 +503,8 @@ TEST_F(WarpMarkers, AHandlerMayDeleteItsOwnWarp) {
 
     doomed = doomedWarp(hits); // a click on a marker's own button
     const uint32_t marker = doomed->AddMarker(ZoVector3f32());
-    doomed->markers[marker]->name = "marker";
-    doomed->markerVisuals[marker]->button.hitZone.onClicked.Call();
+    doomed->Markers().Marker(marker)->name = "marker";
+    doomed->Markers().VisualOf(marker)->button.hitZone.onClicked.Call();
     EXPECT_EQ(deleter.calls, 2);
     FlushDeleteLater();
 

@@ -49,14 +49,14 @@ TEST_F(PackListTest, ListBuildsAWarpThatLoads) {
     zotest::TempDir dir;
     ZoWarp warp;
     ASSERT_TRUE(warp.Load(dir.WriteFile("p.wp", zotools::WarpFileBytes(package)).c_str()));
-    EXPECT_EQ(warp.format, "jpeg.zlib");
-    EXPECT_EQ(warp.blocks.Count(), 24u);
-    ASSERT_EQ(warp.animations.Count(), 1u);
-    EXPECT_EQ(warp.animations[0]->name, "fl");
-    EXPECT_EQ(warp.animations[0]->partCount, 2u);
-    EXPECT_EQ(warp.animations[0]->frames[0].blocks.Count(), 1u);
-    EXPECT_EQ(warp.animations[0]->frames[0].pickMesh.TriangleCount(), 4u);
-    EXPECT_EQ(warp.animations[0]->frames[1].blocks.Count(), 0u);
+    EXPECT_EQ(warp.Header().format, "jpeg.zlib");
+    EXPECT_EQ(warp.Blocks().Count(), 24u);
+    ASSERT_EQ(warp.Entries().Count(), 1u);
+    EXPECT_EQ(warp.Entries()[0].name, "fl");
+    EXPECT_EQ(warp.Entries()[0].partCount, 2u);
+    EXPECT_EQ(warp.Entries()[0].frames[0].blocks.Count(), 1u);
+    EXPECT_EQ(warp.Entries()[0].frames[0].pickMesh.TriangleCount(), 4u);
+    EXPECT_EQ(warp.Entries()[0].frames[1].blocks.Count(), 0u);
 }
 
 TEST_F(PackListTest, BadListsNameTheirProblem) {

@@ -41,9 +41,9 @@ TEST_F(WarpScene, ObjectsAnimationsAndExitsBecomeMarkersAndExits) {
     ZoSceneWarp scene;
     ASSERT_TRUE(scene.Load(&warp, xml.c_str()));
     // ob: 1 marker (first child only), anim: 2, nosuch: 1, exit 0: 1, exit 1: 1.
-    ASSERT_EQ(warp.markers.Count(), 6u);
-    EXPECT_FLOAT_EQ(warp.markerVisuals[0]->position.x, 10.5f);
-    EXPECT_FLOAT_EQ(warp.markerVisuals[0]->position.z, -499.0f);
+    ASSERT_EQ(warp.Markers().Count(), 6u);
+    EXPECT_FLOAT_EQ(warp.Markers().VisualOf(0)->position.x, 10.5f);
+    EXPECT_FLOAT_EQ(warp.Markers().VisualOf(0)->position.z, -499.0f);
     ZoWarp::AnimData* ob = warp.FindEntry("ob");
     ZoWarp::AnimData* anim = warp.FindEntry("anim");
     ASSERT_EQ(ob->markerIndices.Count(), 1u);
@@ -51,18 +51,18 @@ TEST_F(WarpScene, ObjectsAnimationsAndExitsBecomeMarkersAndExits) {
     ASSERT_EQ(anim->markerIndices.Count(), 2u);
     EXPECT_EQ(anim->markerIndices[1], 2u);
 
-    ASSERT_EQ(warp.exits.Count(), 2u);
-    EXPECT_EQ(warp.exits[0].name, "Exit_00");
-    EXPECT_EQ(warp.exits[1].name, "Exit_01");
-    EXPECT_EQ(warp.exits[0].targetPath, "3D\\cs\\Warp_0020.wp");
-    EXPECT_EQ(warp.exitMeshes[0]->name, "3D\\cs\\Warp_0020.wp");
-    EXPECT_EQ(warp.exits[0].markerIndex, 4u);
-    EXPECT_FLOAT_EQ(warp.exits[0].angleX, 12.5f);
-    EXPECT_EQ(warp.exits[0].cells.Count(), 3u);
+    ASSERT_EQ(warp.Exits().Count(), 2u);
+    EXPECT_EQ(warp.Exits()[0].name, "Exit_00");
+    EXPECT_EQ(warp.Exits()[1].name, "Exit_01");
+    EXPECT_EQ(warp.Exits()[0].targetPath, "3D\\cs\\Warp_0020.wp");
+    EXPECT_EQ(warp.Exits().Mesh(0).name, "3D\\cs\\Warp_0020.wp");
+    EXPECT_EQ(warp.Exits()[0].markerIndex, 4u);
+    EXPECT_FLOAT_EQ(warp.Exits()[0].angleX, 12.5f);
+    EXPECT_EQ(warp.Exits()[0].cells.Count(), 3u);
     // The cell outside the 3 x 3 grid and the empty grid give no triangles.
-    EXPECT_EQ(warp.exitMeshes[0]->TriangleCount(), 4u);
-    EXPECT_EQ(warp.exitMeshes[1]->TriangleCount(), 0u);
-    ASSERT_EQ(warp.linkedWarps.Count(), 2u);
+    EXPECT_EQ(warp.Exits().Mesh(0).TriangleCount(), 4u);
+    EXPECT_EQ(warp.Exits().Mesh(1).TriangleCount(), 0u);
+    ASSERT_EQ(warp.LinkedWarps().Count(), 2u);
 }
 
 TEST_F(WarpScene, ApplyingAgainDoesNotDuplicate) {
@@ -70,10 +70,10 @@ TEST_F(WarpScene, ApplyingAgainDoesNotDuplicate) {
     ASSERT_TRUE(first.Load(&warp, xml.c_str()));
     ZoSceneWarp second;
     ASSERT_TRUE(second.Load(&warp, xml.c_str()));
-    EXPECT_EQ(warp.markers.Count(), 6u);
-    EXPECT_EQ(warp.exits.Count(), 2u);
-    EXPECT_EQ(warp.exits[0].name, "Exit_00");
-    EXPECT_EQ(warp.linkedWarps.Count(), 2u);
+    EXPECT_EQ(warp.Markers().Count(), 6u);
+    EXPECT_EQ(warp.Exits().Count(), 2u);
+    EXPECT_EQ(warp.Exits()[0].name, "Exit_00");
+    EXPECT_EQ(warp.LinkedWarps().Count(), 2u);
     EXPECT_EQ(warp.FindEntry("anim")->markerIndices.Count(), 2u);
 }
 
@@ -82,8 +82,8 @@ TEST_F(WarpScene, MissingOrBrokenDescriptionLeavesNoMarkersOrExits) {
     ASSERT_TRUE(scene.Load(&warp, xml.c_str()));
     ZoSceneWarp broken;
     EXPECT_FALSE(broken.Load(&warp, dir.WriteFile("b.xml", "<exit linkedWarp=").c_str()));
-    EXPECT_EQ(warp.markers.Count(), 0u);
-    EXPECT_EQ(warp.exits.Count(), 0u);
+    EXPECT_EQ(warp.Markers().Count(), 0u);
+    EXPECT_EQ(warp.Exits().Count(), 0u);
     ZoSceneWarp missing;
     EXPECT_FALSE(missing.Load(&warp, (dir.Path() + "/none.xml").c_str()));
 }
@@ -127,9 +127,10 @@ TEST(WarpAnimation, StepsLoopsAndReportsTheEndOnce) {
 }
 
 TEST_F(WarpScene, SceneDescriptionRecordsMarkerDisplaySetting) {
-    warp.markersShown = true;
+    warp.SetMarkersShown(true);
     ZoSceneWarp scene;
     ASSERT_TRUE(scene.Load(&warp, xml.c_str()));
-    for (ZoWarp::MarkerData* visual : warp.markerVisuals)
-        EXPECT_TRUE(visual->showAlways);
+    ASSERT_GT(warp.Markers().Count(), 0u);
+    for (uint32_t i = 0; i < warp.Markers().Count(); ++i)
+        EXPECT_TRUE(warp.Markers().VisualOf(i)->showAlways);
 }

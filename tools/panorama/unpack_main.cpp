@@ -17,7 +17,8 @@ const char* kUsage = "usage: zo_warp_unpack FILE.wp OUTPUT_FOLDER\n"
 
 // Decodes one block picture; false when it cannot be read.
 bool Decode(ZoWarp& warp, const ZoWarpBloc& block, ZoImg& img) {
-    return warp.file.Seek(block.offset) && ZoBlockPicture::Load(warp.file, warp.format, img) &&
+    return warp.File().Seek(block.offset) &&
+           ZoBlockPicture::Load(warp.File(), warp.Header().format, img) &&
            (img.format == ZoPixelFormat::RGB8 || img.format == ZoPixelFormat::RGBA8);
 }
 
@@ -89,10 +90,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string out = std::string(argv[2]) + "/";
-    bool ok = WriteBlocks(warp, warp.blocks, warp.blocksX, warp.blocksY, out + "face_");
-    for (ZoWarp::AnimData* entry : warp.animations)
+    bool ok = WriteBlocks(warp, warp.Blocks(), warp.Header().blocksX, warp.Header().blocksY,
+                          out + "face_");
+    for (const auto& entry : warp.Entries())
         for (uint32_t f = 0; f < entry->frames.Count(); ++f)
-            ok = WriteBlocks(warp, entry->frames[f].blocks, warp.animBlocksX, warp.animBlocksY,
+            ok = WriteBlocks(warp, entry->frames[f].blocks, warp.Header().animBlocksX,
+                             warp.Header().animBlocksY,
                              out + entry->name.CStr() + "_" + std::to_string(f) + "_face") &&
                  ok;
     return ok ? 0 : 1;

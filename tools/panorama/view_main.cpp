@@ -8,6 +8,7 @@
 #include "foundation/ZoString.h"
 #include "gui/ZoAnimation.h"
 #include "gui/ZoGuiCamera.h"
+#include "platform/ZoInterfaceSpace.h"
 #include "render/ZoRenderer.h"
 #include "tools/pictures/PictureFile.h"
 #include "warp/ZoSceneWarp.h"
@@ -76,10 +77,10 @@ public:
 
 // Pictures every marker of the scene with kind 0 and shows them all.
 void ShowMarkers(ZoWarp& warp) {
-    for (ZoWarp::AnimData* entry : warp.animations)
+    for (const auto& entry : warp.Entries())
         for (uint32_t i = 0; i < entry->markerIndices.Count(); ++i)
             warp.SetMarker(entry->name, 0, i);
-    for (const ZoWarp::ExitData& exit : warp.exits) {
+    for (const ZoWarp::ExitData& exit : warp.Exits()) {
         const ZoString target = exit.targetPath;
         // The marker is found by the linked warp name, without the "3D\\".
         if (target.Length() > 3)
@@ -112,15 +113,10 @@ bool WriteShot(const std::string& path, int width, int height) {
     return true;
 }
 
+// Plays every animation for ever and shows every object.
 void StartAllEntries(ZoWarp& warp) {
-    for (ZoWarp::AnimData* entry : warp.animations) {
-        entry->shown = true;
-        entry->loops = -1;
-        entry->firstFrame = 0;
-        entry->endFrame = entry->frameCount > 0 ? entry->frameCount : 1;
-        entry->timer.Start();
-        warp.activeAnimations.PushBack(entry);
-    }
+    for (const auto& entry : warp.Entries())
+        warp.StartAnimation(entry->name, -1, false);
 }
 
 ZoWarpViewInput PointerState(SDL_Window* window) {
@@ -129,14 +125,13 @@ ZoWarpViewInput PointerState(SDL_Window* window) {
     SDL_GetWindowSize(window, &w, &h);
     ZoWarpViewInput input;
     input.leftDown = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
-    input.pointer = {int32_t(x * ZoWarpView::kInterfaceWidth / w),
-                     int32_t((h - y) * ZoWarpView::kInterfaceHeight / h)};
+    input.pointer = {int32_t(x * kZoInterfaceWidth / w), int32_t((h - y) * kZoInterfaceHeight / h)};
     return input;
 }
 
 ZoPoint2i InterfacePoint(const Options& o, int x, int y) {
-    return {int32_t(x * ZoWarpView::kInterfaceWidth / o.width),
-            int32_t((o.height - y) * ZoWarpView::kInterfaceHeight / o.height)};
+    return {int32_t(x * kZoInterfaceWidth / o.width),
+            int32_t((o.height - y) * kZoInterfaceHeight / o.height)};
 }
 
 int FinishRun(SDL_Window* window, SDL_GLContext context, int status) {
@@ -158,9 +153,9 @@ int Run(const Options& o) {
         return 1;
     }
     int status = 0;
-    // The game's renderer state for the marker pictures: alpha blending.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The game's render state: the marker pictures need its alpha blending.
+    ZoRenderer* renderer = ZoRenderer::Instance();
+    renderer->SetDefaultState();
     {
         ZoWarp warp;
         if (!warp.Load(ZoPath(o.file.c_str()))) {
@@ -220,8 +215,7 @@ int Run(const Options& o) {
                 }
                 warp.camera.SetOrientation(view.CameraOrientation());
                 warp.Update();
-                glClearColor(0, 0, 0, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                renderer->ClearScreen();
                 warp.Draw();
                 if (!o.shot.empty()) {
                     glFinish();
