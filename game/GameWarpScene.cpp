@@ -153,7 +153,7 @@ void GameWarp::RetirePreviousWarps() {
 }
 
 void GameWarp::ResetWarp(ZoWarp& warp) {
-    warp.ResetScene();
+    warp.Reset();
 }
 
 // Keeps the current scene and the scenes its exits lead to.
@@ -163,7 +163,7 @@ void GameWarp::PruneCache() {
     auto keep = [this](const ZoWarp& warp) {
         if (&warp == current || &warp == previous)
             return true;
-        for (const ZoPath& linked : current->linkedWarps)
+        for (const ZoPath& linked : current->LinkedWarps())
             if (linked == warp.path)
                 return true;
         return false;

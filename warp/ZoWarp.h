@@ -133,6 +133,7 @@ public:
     ZoWarpEntries& Entries() { return entries; }
     ZoWarpMarkers& Markers() { return markers; }
     ZoWarpExits& Exits() { return exits; }
+    const ZoWarpExits& Exits() const { return exits; }
     // The normalised paths of the warps the exits lead to.
     const ZoArray<ZoPath>& LinkedWarps() const { return exits.LinkedWarps(); }
 

@@ -92,7 +92,7 @@ struct Panorama {
     // `linked` as the scene description names it ("cs\\Warp_0020.wp"),
     // with either separator.
     bool HasExit(const std::string& linked) const {
-        for (const ZoWarp::ExitData& exit : warp.exits)
+        for (const ZoWarp::ExitData& exit : warp.Exits())
             if (Slashed(exit.targetPath.CStr()) == "3D/" + Slashed(linked))
                 return true;
         return false;
@@ -254,7 +254,7 @@ TEST_F(DemoSceneScripts, EveryReachableSceneSetsUpItsExitsAndLeadsBack) {
             if (call[0] == "SetMarker" && call.at(2) != "-1" && panorama->Frames(call[1]) > 0)
                 Hit(call[1]);
         std::vector<std::string> exits;
-        for (const ZoWarp::ExitData& exit : panorama->warp.exits)
+        for (const ZoWarp::ExitData& exit : panorama->warp.Exits())
             exits.push_back(exit.targetPath.CStr());
         for (const std::string& exit : exits) {
             EXPECT_TRUE(Has(entering, {"SetMarker", exit.substr(3), "0"})) << exit;
