@@ -1,6 +1,5 @@
 #include "warp/ZoWarpFileReader.h"
 #include "foundation/ZoStream.h"
-#include "warp/ZoArrayGrowth.h"
 #include "warp/ZoCubeGeometry.h"
 #include <cstring>
 
@@ -92,7 +91,7 @@ bool ZoWarpFileReader::ReadHeader(ZoWarpFileContent& c) {
     if (!Fits(perFace, 6 * kBlockEntryBytes) || !Fits(uint64_t(animationCount), kNameBytes + 4 + 1))
         return false;
     c.blocks = ZoArray<ZoWarpBloc>();
-    ZoWarp::AnimData** entries = ZoAppendDefault(c.animations, animationCount);
+    ZoWarp::AnimData** entries = c.animations.AppendDefault(animationCount);
     for (uint32_t i = 0; i < animationCount; ++i)
         entries[i] = new ZoWarp::AnimData();
     return true;
@@ -113,7 +112,7 @@ bool ZoWarpFileReader::ReadBlock(uint32_t face, uint32_t nx, uint32_t ny, ZoWarp
 
 bool ZoWarpFileReader::ReadFaces(ZoWarpFileContent& c) {
     const uint32_t perFace = c.blocksX * c.blocksY; // bounded by the file size above
-    ZoWarpBloc* block = ZoAppendDefault(c.blocks, perFace * ZoCubeGeometry::kFaceCount);
+    ZoWarpBloc* block = c.blocks.AppendDefault(perFace * ZoCubeGeometry::kFaceCount);
     for (uint32_t section = 0; section < ZoCubeGeometry::kFaceCount; ++section) {
         if (Abandoned())
             return Fail("abandoned");
@@ -144,7 +143,7 @@ bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarp::AnimData& ent
         return false;
     entry.frameCount = frameCount;
     entry.partCount = uint8_t(partCount);
-    ZoWarp::FrameData* frames = ZoAppendDefault(entry.frames, frameCount);
+    ZoWarp::FrameData* frames = entry.frames.AppendDefault(frameCount);
     for (uint32_t f = 0; f < frameCount; ++f) {
         ZoWarp::FrameData& frame = frames[f];
         frame.pickMesh.name = entry.name;
@@ -173,7 +172,7 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarp::FrameData& frame) 
     // On an empty grid the blocks have no place: they are read and skipped.
     const bool blockGrid = c.animBlocksX != 0 && c.animBlocksY != 0;
     ZoWarpBloc scratch;
-    ZoWarpBloc* block = blockGrid ? ZoAppendDefault(frame.blocks, blockCount) : nullptr;
+    ZoWarpBloc* block = blockGrid ? frame.blocks.AppendDefault(blockCount) : nullptr;
     for (uint32_t i = 0; i < blockCount; ++i)
         if (!ReadBlock(face, c.animBlocksX, c.animBlocksY, blockGrid ? *block++ : scratch))
             return false;
@@ -181,7 +180,7 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarp::FrameData& frame) 
         return false;
     const bool cellGrid = c.pickCellsX != 0 && c.pickCellsY != 0;
     ZoPickMesh::Triangle* triangle =
-        cellGrid ? ZoAppendDefault(frame.pickMesh.triangles, 2 * cellCount) : nullptr;
+        cellGrid ? frame.pickMesh.triangles.AppendDefault(2 * cellCount) : nullptr;
     for (uint32_t i = 0; i < cellCount; ++i) {
         uint32_t x = 0, y = 0;
         if (!U16(x) || !U16(y))
