@@ -8,6 +8,7 @@
 #include "foundation/ZoString.h"
 #include "gui/ZoAnimation.h"
 #include "gui/ZoGuiCamera.h"
+#include "platform/ZoInterfaceSpace.h"
 #include "render/ZoRenderer.h"
 #include "tools/pictures/PictureFile.h"
 #include "warp/ZoSceneWarp.h"
@@ -129,14 +130,13 @@ ZoWarpViewInput PointerState(SDL_Window* window) {
     SDL_GetWindowSize(window, &w, &h);
     ZoWarpViewInput input;
     input.leftDown = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
-    input.pointer = {int32_t(x * ZoWarpView::kInterfaceWidth / w),
-                     int32_t((h - y) * ZoWarpView::kInterfaceHeight / h)};
+    input.pointer = {int32_t(x * kZoInterfaceWidth / w), int32_t((h - y) * kZoInterfaceHeight / h)};
     return input;
 }
 
 ZoPoint2i InterfacePoint(const Options& o, int x, int y) {
-    return {int32_t(x * ZoWarpView::kInterfaceWidth / o.width),
-            int32_t((o.height - y) * ZoWarpView::kInterfaceHeight / o.height)};
+    return {int32_t(x * kZoInterfaceWidth / o.width),
+            int32_t((o.height - y) * kZoInterfaceHeight / o.height)};
 }
 
 int FinishRun(SDL_Window* window, SDL_GLContext context, int status) {
