@@ -5,9 +5,10 @@
 #include <new>
 #include <utility>
 
-// Growable array storing its elements by value. Storage is always exactly
-// `count + 1` slots after a growth: the arrays of the engine are short, and
-// callers may rely on `capacity` following the element count.
+// Growable array storing its elements by value. Growth is exact: PushBack
+// and Insert grow the storage to `count + 1` slots, Reserve and
+// AppendDefault to the slots asked for. The arrays of the engine are short,
+// and callers may rely on `capacity` following the element count.
 template <typename T> class ZoArray {
 public:
     ZoArray() = default;
@@ -39,10 +40,30 @@ public:
             // `value` may be one of this array's own elements.
             T* grown = Allocate(count + 1);
             new (grown + count) T(value);
-            MoveInto(grown);
-            capacity = count + 1;
+            Adopt(grown, count + 1);
         }
         ++count;
+    }
+
+    // Makes room for `slots` elements in one reallocation to exactly that
+    // many slots; nothing happens when the capacity already suffices.
+    void Reserve(uint32_t slots) {
+        if (slots > capacity)
+            Adopt(Allocate(slots), slots);
+    }
+
+    // Appends `n` default-made elements, growing the storage at most once,
+    // and answers the first of them. Readers use it where a count read from
+    // a file says how many elements follow: growing one element at a time
+    // would copy the array for every element.
+    T* AppendDefault(uint32_t n) {
+        if (n > UINT32_MAX - count)
+            throw std::bad_alloc();
+        Reserve(count + n);
+        T* first = items + count;
+        for (; n > 0; --n, ++count)
+            new (items + count) T();
+        return first;
     }
 
     void Insert(uint32_t index, const T& value) {
@@ -83,6 +104,12 @@ public:
         items[--count].~T();
     }
 
+    // Removes the elements from `newCount` on; capacity stays.
+    void Truncate(uint32_t newCount) {
+        while (count > newCount)
+            items[--count].~T();
+    }
+
     // Releases every element and the storage.
     void Clear() {
         for (uint32_t i = 0; i < count; ++i)
@@ -100,14 +127,8 @@ public:
             Clear();
             return;
         }
-        T* exact = Allocate(count);
-        MoveInto(exact);
-        capacity = count;
+        Adopt(Allocate(count), count);
     }
-
-    T* items = nullptr;
-    uint32_t count = 0;
-    uint32_t capacity = 0;
 
 private:
     static T* Allocate(uint32_t slots) {
@@ -117,14 +138,16 @@ private:
         return static_cast<T*>(memory);
     }
 
-    // Moves the `count` elements into `target` and adopts it as storage.
-    void MoveInto(T* target) {
+    // Moves the `count` elements into `target`, which has `slots` slots,
+    // and adopts it as storage.
+    void Adopt(T* target, uint32_t slots) {
         for (uint32_t i = 0; i < count; ++i) {
             new (target + i) T(std::move(items[i]));
             items[i].~T();
         }
         free(items);
         items = target;
+        capacity = slots;
     }
 
     void CopyFrom(const ZoArray& other) {
@@ -135,4 +158,8 @@ private:
         for (; count < other.count; ++count)
             new (items + count) T(other.items[count]);
     }
+
+    T* items = nullptr;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
 };

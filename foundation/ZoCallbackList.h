@@ -54,8 +54,8 @@ public:
 
     // Removes every callback.
     void Clear() {
-        for (uint32_t i = this->count; i > 0; --i)
-            if (this->items[i - 1])
+        for (uint32_t i = this->Count(); i > 0; --i)
+            if ((*this)[i - 1])
                 RemoveListed(i - 1);
         for (const Pending& pending : pendingAdds)
             Doom(pending.callback);
@@ -68,8 +68,8 @@ protected:
     // Runs `invoke` on each callback until one answers true.
     template <typename Invoke> bool CallEach(Invoke invoke) {
         CallScope scope(*this);
-        for (uint32_t i = 0; i < this->count; ++i) {
-            Callback* callback = this->items[i];
+        for (uint32_t i = 0; i < this->Count(); ++i) {
+            Callback* callback = (*this)[i];
             if (callback && invoke(callback))
                 return true;
         }
@@ -77,9 +77,11 @@ protected:
     }
 
 private:
+    using Array::AppendDefault;
     using Array::Insert;
     using Array::RemoveAt;
     using Array::RemoveValue;
+    using Array::Truncate;
 
     struct Pending {
         Callback* callback;
@@ -120,8 +122,8 @@ private:
     }
 
     void InsertByPriority(Callback* callback) {
-        for (uint32_t i = 0; i < this->count; ++i) {
-            if (this->items[i]->Priority() < callback->Priority()) {
+        for (uint32_t i = 0; i < this->Count(); ++i) {
+            if ((*this)[i]->Priority() < callback->Priority()) {
                 Array::Insert(i, callback);
                 return;
             }
@@ -130,11 +132,11 @@ private:
     }
 
     int64_t FindListed(const Callback* callback) const {
-        for (uint32_t i = 0; i < this->count; ++i)
-            if (this->items[i] == callback)
+        for (uint32_t i = 0; i < this->Count(); ++i)
+            if ((*this)[i] == callback)
                 return i;
-        for (uint32_t i = 0; i < this->count; ++i)
-            if (this->items[i] && callback->Equals(this->items[i]))
+        for (uint32_t i = 0; i < this->Count(); ++i)
+            if ((*this)[i] && callback->Equals((*this)[i]))
                 return i;
         return -1;
     }
@@ -150,9 +152,9 @@ private:
     }
 
     void RemoveListed(uint32_t index) {
-        Callback* callback = this->items[index];
+        Callback* callback = (*this)[index];
         if (IsCalling()) {
-            this->items[index] = nullptr;
+            (*this)[index] = nullptr;
             Doom(callback);
             return;
         }
@@ -193,12 +195,12 @@ private:
 
     void CloseHoles() {
         uint32_t kept = 0;
-        for (uint32_t i = 0; i < this->count; ++i)
-            if (this->items[i])
-                this->items[kept++] = this->items[i];
-        if (kept == this->count)
+        for (uint32_t i = 0; i < this->Count(); ++i)
+            if ((*this)[i])
+                (*this)[kept++] = (*this)[i];
+        if (kept == this->Count())
             return;
-        this->count = kept;
+        Array::Truncate(kept);
         Array::ShrinkToFit();
     }
 

@@ -29,7 +29,7 @@ void FlushDeleteLater() {
         queue[i] = nullptr;
         delete object;
     }
-    queue.count = 0; // pointers need no destruction; the storage is kept
+    queue.Truncate(0); // the storage is kept for the next frame
 }
 
 unsigned PendingDeleteLaterCount() {

@@ -8,6 +8,7 @@
 #include "media/ZoSoundManager.h"
 #include "platform/ZoFile.h"
 #include "platform/ZoInputMgr.h"
+#include "platform/ZoInterfaceSpace.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoScreen.h"
 #include "render/ZoCamera.h"
@@ -19,11 +20,8 @@ namespace {
 const char* const kProgramName = "Veridane Part 2";
 const char* const kOptionsFile = "options.xml";
 const char* const kFallbackLanguages[] = {"en", "fr", "de", "es", "it"};
-// Interface space of the XML screens and the markers.
-const float kGuiWidth = 480.0f;
-const float kGuiHeight = 320.0f;
-const float kDefaultWidth = 2 * kGuiWidth;
-const float kDefaultHeight = 2 * kGuiHeight;
+const float kDefaultWidth = 2 * kZoInterfaceWidth;
+const float kDefaultHeight = 2 * kZoInterfaceHeight;
 
 ZoString TextsPath() {
     ZoString path("Texts/");
@@ -145,7 +143,7 @@ bool Application::OnResize() {
     orientationLayout.SetRotation(ZoQuaternion());
     FitGuiCamera(size.x, size.y);
     ZoInputMgrWrapper* wrapper = ZoInputMgrWrapper::Instance();
-    wrapper->SetScale(kGuiWidth / size.x, kGuiHeight / size.y, 0.0f);
+    wrapper->SetScale(kZoInterfaceWidth / size.x, kZoInterfaceHeight / size.y, 0.0f);
     wrapper->SetRotation(0.0f);
     wrapper->SetOffset(0, 0);
     gameWarp.OnResize();

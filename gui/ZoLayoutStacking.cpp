@@ -26,10 +26,10 @@ public:
     template <typename Callback> static void Reorder(ZoArray<Callback*>& list, bool frontFirst) {
         std::vector<uint32_t> slots;
         std::vector<Callback*> entries;
-        for (uint32_t i = 0; i < list.count; ++i) {
-            if (dynamic_cast<ZoStackedCallback*>(list.items[i])) {
+        for (uint32_t i = 0; i < list.Count(); ++i) {
+            if (dynamic_cast<ZoStackedCallback*>(list[i])) {
                 slots.push_back(i);
-                entries.push_back(list.items[i]);
+                entries.push_back(list[i]);
             }
         }
         std::stable_sort(entries.begin(), entries.end(), [frontFirst](Callback* a, Callback* b) {
@@ -37,7 +37,7 @@ public:
             return frontFirst ? ka > kb : ka < kb;
         });
         for (size_t i = 0; i < slots.size(); ++i)
-            list.items[slots[i]] = entries[i];
+            list[slots[i]] = entries[i];
     }
 
 private:

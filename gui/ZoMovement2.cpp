@@ -18,15 +18,7 @@ void ZoMovement2::SetTarget(ZoI3DObject* object) {
 }
 
 void ZoMovement2::ConfigureFromStream(ZoI3DObject* object, double milliseconds, ZoStream& stream) {
-    Stop();
-    ZoCurve* curves[ZO_MOVE_CHANNEL_COUNT];
-    for (int i = 0; i < ZO_MOVE_CHANNEL_COUNT; ++i)
-        curves[i] = &channels[i].curve;
-    ZoReadMovementCurves(stream, curves, "ZoMovement2::ConfigureFromStream");
-    duration = milliseconds;
-    target = object;
-    elapsed = 0.0;
-    finished = false;
+    ConfigureRun(object, milliseconds, stream, channels, "ZoMovement2::ConfigureFromStream");
 }
 
 double ZoMovement2::ValueOf(const Channel& channel) const {
@@ -35,19 +27,7 @@ double ZoMovement2::ValueOf(const Channel& channel) const {
 }
 
 void ZoMovement2::Update(double now) {
-    if (finished) {
-        Stop();
-        onFinished.Call();
-        return;
-    }
-    elapsed = now - startTime;
-    if (elapsed < 0.0)
-        elapsed = 0.0;
-    if (elapsed >= duration) {
-        elapsed = duration;
-        finished = true;
-    }
-    if (target)
+    if (Advance(now))
         Apply();
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "gui/ZoAnimation.h"
-#include "gui/ZoMovementChannel.h"
-
-class ZoI3DObject;
+#include "gui/ZoMovement.h"
 
 // Absolute movement of a ZoI3DObject: each of the six channels whose curve
 // is not empty sets its property to start + a × (end − start), a being the
 // curve sampled at the elapsed time. At the duration the final values are
 // applied; the update after that stops the movement and fires onFinished.
-class ZoMovement2 : public ZoAnimation {
+class ZoMovement2 : public ZoMovement {
 public:
     struct Channel {
         double startValue = 0.0;
@@ -27,18 +24,10 @@ public:
     // then plays it.
     void ConfigureFromStream(ZoI3DObject* object, double milliseconds, ZoStream& stream);
 
-    ZoI3DObject* Target() const { return target; }
-    bool IsFinished() const { return finished; }
-
     Channel channels[ZO_MOVE_CHANNEL_COUNT];
-    double duration = 0.0;
-    double elapsed = 0.0;
 
 private:
     void Apply();
     // The channel's value at the elapsed time.
     double ValueOf(const Channel& channel) const;
-
-    ZoI3DObject* target = nullptr;
-    bool finished = false;
 };

@@ -20,32 +20,12 @@ void ZoMovement3::SetTarget(ZoI3DObject* object) {
 }
 
 void ZoMovement3::ConfigureFromStream(ZoI3DObject* object, double milliseconds, ZoStream& stream) {
-    Stop();
-    ZoCurve* curves[ZO_MOVE_CHANNEL_COUNT];
-    for (int i = 0; i < ZO_MOVE_CHANNEL_COUNT; ++i)
-        curves[i] = &channels[i].curve;
-    ZoReadMovementCurves(stream, curves, "ZoMovement3::ConfigureFromStream");
+    ConfigureRun(object, milliseconds, stream, channels, "ZoMovement3::ConfigureFromStream");
     ResetApplied();
-    target = object;
-    duration = milliseconds;
-    finished = false;
-    elapsed = 0.0;
 }
 
 void ZoMovement3::Update(double now) {
-    if (finished) {
-        Stop();
-        onFinished.Call();
-        return;
-    }
-    elapsed = now - startTime;
-    if (elapsed < 0.0)
-        elapsed = 0.0;
-    if (elapsed >= duration) {
-        elapsed = duration;
-        finished = true;
-    }
-    if (target)
+    if (Advance(now))
         Apply();
 }
 

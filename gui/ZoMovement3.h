@@ -1,15 +1,12 @@
 #pragma once
 
-#include "gui/ZoAnimation.h"
-#include "gui/ZoMovementChannel.h"
-
-class ZoI3DObject;
+#include "gui/ZoMovement.h"
 
 // Relative movement of a ZoI3DObject: each channel whose curve is not empty
 // adds to its property the change s = a × endValue not yet applied, so that
 // over a run the property changes by endValue × the last sample on top of
 // whatever else moves the target meanwhile.
-class ZoMovement3 : public ZoAnimation {
+class ZoMovement3 : public ZoMovement {
 public:
     struct Channel {
         float applied = 0.0f; // the share of the change already applied
@@ -28,19 +25,11 @@ public:
     // then plays it.
     void ConfigureFromStream(ZoI3DObject* object, double milliseconds, ZoStream& stream);
 
-    ZoI3DObject* Target() const { return target; }
-    bool IsFinished() const { return finished; }
-
     Channel channels[ZO_MOVE_CHANNEL_COUNT];
-    double duration = 0.0;
-    double elapsed = 0.0;
 
 private:
     void Apply();
     void ResetApplied();
     // The change of `channel` not yet applied; marks it applied.
     float TakeStep(Channel& channel);
-
-    ZoI3DObject* target = nullptr;
-    bool finished = false;
 };

@@ -9,7 +9,7 @@ jobs=${ZO_JOBS:-$(nproc)}
 
 bash "$root/scripts/install-deps.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZO_SANITIZE=ON \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZO_SANITIZE=ON -DZO_WERROR=ON \
   -DZO_BUILD_TESTS=ON -DZO_BUILD_BENCH=ON
 cmake --build "$build" -j "$jobs"
 
@@ -27,10 +27,16 @@ if [ -z "${DISPLAY:-}" ]; then
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  export DISPLAY=":$(head -n1 "$display_file")"
+  display_number=$(head -n1 "$display_file")
   rm -f "$display_file"
+  if [ -z "$display_number" ]; then
+    echo "run-tests.sh: no X display: Xvfb did not come up within 10 s" >&2
+    exit 1
+  fi
+  export DISPLAY=":$display_number"
 fi
 
 # Never touch the real user's documents folder.

@@ -1,6 +1,5 @@
 #include "warp/ZoWarpFileReader.h"
 #include "foundation/ZoStream.h"
-#include "warp/ZoArrayGrowth.h"
 #include "warp/ZoCubeGeometry.h"
 #include <cstring>
 
@@ -88,7 +87,7 @@ bool ZoWarpFileReader::ReadHeader(ZoWarpFileContent& c) {
     if (!Fits(perFace, 6 * kBlockEntryBytes) || !Fits(uint64_t(animationCount), kNameBytes + 4 + 1))
         return false;
     c.blocks = ZoArray<ZoWarpBloc>();
-    ZoWarpEntries::Owned* entries = ZoAppendDefault(c.animations, animationCount);
+    ZoWarpEntries::Owned* entries = c.animations.AppendDefault(animationCount);
     for (uint32_t i = 0; i < animationCount; ++i)
         entries[i].reset(new ZoWarpEntries::AnimData());
     return true;
@@ -110,7 +109,7 @@ bool ZoWarpFileReader::ReadBlock(uint32_t face, uint32_t nx, uint32_t ny, ZoWarp
 bool ZoWarpFileReader::ReadFaces(ZoWarpFileContent& c) {
     const ZoWarpHeader& h = c.header;
     const uint32_t perFace = h.blocksX * h.blocksY; // bounded by the file size above
-    ZoWarpBloc* block = ZoAppendDefault(c.blocks, perFace * ZoCubeGeometry::kFaceCount);
+    ZoWarpBloc* block = c.blocks.AppendDefault(perFace * ZoCubeGeometry::kFaceCount);
     for (uint32_t section = 0; section < ZoCubeGeometry::kFaceCount; ++section) {
         if (Abandoned())
             return Fail("abandoned");
@@ -141,7 +140,7 @@ bool ZoWarpFileReader::ReadAnimation(ZoWarpFileContent& c, ZoWarpEntries::AnimDa
         return false;
     entry.frameCount = frameCount;
     entry.partCount = uint8_t(partCount);
-    ZoWarpEntries::FrameData* frames = ZoAppendDefault(entry.frames, frameCount);
+    ZoWarpEntries::FrameData* frames = entry.frames.AppendDefault(frameCount);
     for (uint32_t f = 0; f < frameCount; ++f) {
         ZoWarpEntries::FrameData& frame = frames[f];
         frame.pickMesh.name = entry.name;
@@ -171,7 +170,7 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarpEntries::FrameData& 
     const ZoWarpHeader& h = c.header;
     const bool blockGrid = h.animBlocksX != 0 && h.animBlocksY != 0;
     ZoWarpBloc scratch;
-    ZoWarpBloc* block = blockGrid ? ZoAppendDefault(frame.blocks, blockCount) : nullptr;
+    ZoWarpBloc* block = blockGrid ? frame.blocks.AppendDefault(blockCount) : nullptr;
     for (uint32_t i = 0; i < blockCount; ++i)
         if (!ReadBlock(face, h.animBlocksX, h.animBlocksY, blockGrid ? *block++ : scratch))
             return false;
@@ -179,7 +178,7 @@ bool ZoWarpFileReader::ReadPart(ZoWarpFileContent& c, ZoWarpEntries::FrameData& 
         return false;
     const bool cellGrid = h.pickCellsX != 0 && h.pickCellsY != 0;
     ZoPickMesh::Triangle* triangle =
-        cellGrid ? ZoAppendDefault(frame.pickMesh.triangles, 2 * cellCount) : nullptr;
+        cellGrid ? frame.pickMesh.triangles.AppendDefault(2 * cellCount) : nullptr;
     for (uint32_t i = 0; i < cellCount; ++i) {
         uint32_t x = 0, y = 0;
         if (!U16(x) || !U16(y))

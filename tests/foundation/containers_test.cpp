@@ -6,6 +6,7 @@
 #include "foundation/ZoSingleton.h"
 #include "foundation/ZoString.h"
 
+#include <new>
 #include <string>
 
 namespace {
@@ -74,6 +75,35 @@ TEST(ZoArray, InsertAndRemoveKeepOrder) {
     a.RemoveAt(1);
     EXPECT_EQ(Join(a), "a,c,d,");
     EXPECT_EQ(a.IndexOf("d"), 2);
+}
+
+TEST(ZoArray, ReserveAndAppendDefaultGrowOnceToExactSizes) {
+    ZoArray<ZoString> a;
+    a.PushBack("a");
+    ZoString* added = a.AppendDefault(3);
+    EXPECT_EQ(added, &a[1]);
+    EXPECT_EQ(a.Count(), 4u);
+    EXPECT_EQ(a.Capacity(), 4u);
+    EXPECT_EQ(Join(a), "a,,,,");
+    EXPECT_EQ(a.AppendDefault(0), a.end());
+    EXPECT_THROW(a.AppendDefault(UINT32_MAX), std::bad_alloc);
+    EXPECT_EQ(a.Count(), 4u);
+
+    a.Reserve(2); // never shrinks
+    EXPECT_EQ(a.Capacity(), 4u);
+    a.Reserve(6);
+    EXPECT_EQ(a.Capacity(), 6u);
+    const ZoString* storage = a.begin();
+    a.PushBack("e");
+    a.AppendDefault(1)->Append("f");
+    EXPECT_EQ(a.begin(), storage); // the reserved room took them in place
+    a.PushBack("g");
+    EXPECT_EQ(a.Capacity(), 7u);
+    EXPECT_EQ(Join(a), "a,,,,e,f,g,");
+
+    a.Truncate(5);
+    EXPECT_EQ(Join(a), "a,,,,e,");
+    EXPECT_EQ(a.Capacity(), 7u);
 }
 
 TEST(ZoArray, CopiesAreDeep) {
