@@ -19,6 +19,13 @@ double ZoAnimation::Now() {
     return clock ? double(clock->GetTimeFromStart()) / 1000.0 : 0.0;
 }
 
+void ZoAnimation::RestartClock() {
+    if (runningList.Count() != 0)
+        return;
+    delete clock;
+    clock = new ZoTimer();
+}
+
 void ZoAnimation::Play() {
     if (clock->IsPaused())
         clock->Start();

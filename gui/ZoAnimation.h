@@ -38,6 +38,11 @@ public:
     static void UpdateAll();
     // The shared clock in milliseconds (0 before the first animation).
     static double Now();
+    // A fresh shared clock that reads the clock source current now; nothing
+    // while animations run. For tests and benchmarks that install a clock
+    // of their own: a timer never reads backwards, so the old shared clock
+    // would stand still under a new clock until it caught up.
+    static void RestartClock();
     static uint32_t RunningCount() { return runningList.Count(); }
 
     ZoCallbackList0 onStopped;

@@ -6,12 +6,14 @@
 #include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoObject.h"
 #include "game/Application.h"
+#include "gui/ZoAnimation.h"
 #include "gui/ZoButtonLayout.h"
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
 #include "platform/ZoStartup.h"
 #include "render/ZoRenderer.h"
+#include "support/GameTestSupport.h"
 #include "support/LuaTestSupport.h"
 #include "support/SoundTestFiles.h"
 #include "support/TempDir.h"
@@ -56,6 +58,7 @@ public:
 class ApplicationTest : public testing::Test {
 protected:
     ApplicationTest() : workingDir(data.Path()) {
+        ZoAnimation::RestartClock(); // on this test's clock
         data.WriteFile("GUI/RotationAnim.lua", "ZoLayout{ name = \"rotationAnim\" }");
         data.WriteFile("GUI/MainMenu.lua", "ZoLayout{ name = \"menu\" }");
     }
@@ -237,18 +240,6 @@ TEST_F(ApplicationTest, MissingLanguageFallsBackToEnglishTexts) {
 }
 
 // Stages of 100 ms each; the planks themselves do not move.
-const char* const kShortTransition = R"(
-ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
-    ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
-for _, v in ipairs({"landscape", "portrait"}) do
-    for _, stage in ipairs({"Close", "Rotate", "Open"}) do
-        for _, plank in ipairs({"PlancheHaut", "PlancheBas"}) do
-            ZoLayoutPositionLinearAnimation{ name = v .. stage .. plank, duration = 100 }
-        end
-    end
-end
-)";
-
 const char* const kMenuWithButtons = R"(
 local function button(name)
     return ZoButtonLayout{ name = name, hitZone = ZoLayout{ name = name .. "Zone" } }
@@ -258,7 +249,7 @@ ZoLayout{ name = "menu", button("newGameButton"), button("continueGameButton"),
 )";
 
 TEST_F(ApplicationTest, NewGameClosesThePlanksOverTheMenu) {
-    data.WriteFile("GUI/RotationAnim.lua", kShortTransition);
+    data.WriteFile("GUI/RotationAnim.lua", kShortTransitionLua);
     data.WriteFile("GUI/MainMenu.lua", kMenuWithButtons);
     Start();
     Application* app = Application::Instance();

@@ -1,6 +1,7 @@
 #include "support/GameTestSupport.h"
 
 #include "foundation/ZoCore.h"
+#include "gui/ZoAnimation.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
 #include "platform/ZoStartup.h"
@@ -46,12 +47,20 @@ std::string Description(const std::string& name) {
 
 } // namespace
 
+const char* const kShortTransitionLua = R"(
+ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
+    ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
+for _, v in ipairs({"landscape", "portrait"}) do
+    for _, stage in ipairs({"Close", "Rotate", "Open"}) do
+        for _, plank in ipairs({"PlancheHaut", "PlancheBas"}) do
+            ZoLayoutPositionLinearAnimation{ name = v .. stage .. plank, duration = 100 }
+        end
+    end
+end
+)";
+
 GameWarpFixture::GameWarpFixture() : workingDir(data.Path()) {
-    // The animations' clock lives for the whole process and never reads
-    // backwards: each test's clock starts an hour past the previous one's.
-    static uint64_t epoch = 0;
-    epoch += 3600ull * 1000000ull;
-    clock.Advance(epoch);
+    ZoAnimation::RestartClock(); // on this test's clock
     data.WriteFile("GUI/RotationAnim.lua", "ZoLayout{ name = \"rotationAnim\" }");
     data.WriteFile("GUI/MainMenu.lua", "ZoLayout{ name = \"menu\" }");
     data.WriteFile(
@@ -63,17 +72,7 @@ GameWarpFixture::GameWarpFixture() : workingDir(data.Path()) {
 }
 
 void GameWarpFixture::WriteMenus() {
-    data.WriteFile("GUI/RotationAnim.lua", R"(
-ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
-    ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
-for _, v in ipairs({"landscape", "portrait"}) do
-    for _, stage in ipairs({"Close", "Rotate", "Open"}) do
-        for _, plank in ipairs({"PlancheHaut", "PlancheBas"}) do
-            ZoLayoutPositionLinearAnimation{ name = v .. stage .. plank, duration = 100 }
-        end
-    end
-end
-)");
+    data.WriteFile("GUI/RotationAnim.lua", kShortTransitionLua);
     const char* const button = "local function button(name)\n"
                                "  return ZoButtonLayout{ name = name, hitZone = ZoLayout{} }\n"
                                "end\n";
@@ -83,11 +82,13 @@ end
                        "  button('continueGameButton'), button('loadGameButton'),\n"
                        "  button('optionsButton'), button('quitButton') }\n");
     data.WriteFile("GUI/ConfirmNewGame.lua",
-                   std::string(button) + "ZoLayout{ name = 'confirm', button('yes'), button('no') }\n");
-    data.WriteFile("GUI/InGame.lua",
                    std::string(button) +
-                       "ZoLayout{ name = 'inGame', button('helpButton'), button('mainMenuButton'),\n"
-                       "  ZoSpriteLayout{ name = 'healthEmpty' }, ZoSpriteLayout{ name = 'healthFull' } }\n");
+                       "ZoLayout{ name = 'confirm', button('yes'), button('no') }\n");
+    data.WriteFile(
+        "GUI/InGame.lua",
+        std::string(button) +
+            "ZoLayout{ name = 'inGame', button('helpButton'), button('mainMenuButton'),\n"
+            "  ZoSpriteLayout{ name = 'healthEmpty' }, ZoSpriteLayout{ name = 'healthFull' } }\n");
 }
 
 void GameWarpFixture::TearDown() {

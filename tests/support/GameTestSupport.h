@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 
+// "GUI/RotationAnim.lua" with both transitions in stages of 100 ms.
+extern const char* const kShortTransitionLua;
+
 // A game on a small island of test scenes: the application in a real
 // window with a data folder of its own, in which each test writes the
 // scripts of the scenes it needs. Every scene is the same small test
