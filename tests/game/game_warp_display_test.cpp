@@ -8,6 +8,9 @@
 #include "foundation/ZoDeleteLater.h"
 #include "gui/ZoButtonLayout.h"
 #include "platform/ZoFile.h"
+#include "platform/ZoMainWindow.h"
+#include "support/SoundTestFiles.h"
+#include "tools/sounds/Synth.h"
 #include "warp/ZoWarp.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +219,48 @@ TEST_F(GameWarpTest, BackToTheMainMenuAndIntoANewGame) {
     EXPECT_EQ(game.CurrentPath(), ZoString(kAPath));
     EXPECT_EQ(game.context.Global("visits").F64(), 1.0); // a fresh script state
     EXPECT_TRUE(game.Interaction());
+}
+
+TEST_F(GameWarpTest, HelpButtonShowsTheMarkersOfBothWarps) {
+    WriteMenus();
+    WriteScene(kA, "ImportAnimationWarp('3D/cs/Warp_0022')\n");
+    WriteScene(kD, "");
+    StartNewGame();
+    Application* app = Application::Instance();
+    GameWarp& game = Game();
+    // Permanent help (the default) shows them without the button.
+    EXPECT_TRUE(game.CurrentWarp()->Markers().Shown());
+    EXPECT_FALSE(game.inGame.ButtonLayout("helpButton")->Visible());
+
+    game.Shutdown();
+    app->PermanentHelp = 0;
+    StartNewGame();
+    ZoButtonLayout* help = game.inGame.ButtonLayout("helpButton");
+    ASSERT_TRUE(help->Visible());
+    ASSERT_NE(game.ImportedWarp(), nullptr);
+    EXPECT_FALSE(game.CurrentWarp()->Markers().Shown());
+    help->onValidated.Call();
+    EXPECT_TRUE(game.CurrentWarp()->Markers().Shown());
+    EXPECT_TRUE(game.ImportedWarp()->Markers().Shown());
+    help->onValidated.Call();
+    EXPECT_FALSE(game.CurrentWarp()->Markers().Shown());
+}
+
+TEST_F(GameWarpTest, AmbientSoundPausesWithTheWindow) {
+    zotest::WriteOggFile(data, "Sounds/wind.ogg", zotools::MakeTone(22050, 2, 2.0, 330.0, 0.3f));
+    WriteScene(kA, "PlaySound('Sounds/wind.ogg', -1)\n");
+    StartNewGame();
+    Application* app = Application::Instance();
+    GameWarp& game = Game();
+    ASSERT_TRUE(game.ambientSound.IsPlaying());
+    ZoMainWindow::Instance()->deactivated = true;
+    app->OnActivation();
+    EXPECT_TRUE(game.ambientSound.IsPaused());
+    ZoMainWindow::Instance()->deactivated = false;
+    app->OnActivation();
+    EXPECT_TRUE(game.ambientSound.IsPlaying());
+    RunLua("StopSound('Sounds/wind.ogg')");
+    EXPECT_FALSE(game.ambientSound.IsPlaying());
 }
 
 TEST_F(GameWarpTest, HealthFallsInTenthsOfASecondUntilZero) {
