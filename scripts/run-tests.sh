@@ -51,4 +51,19 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppres
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
+ctest_log="$build/Testing/run-tests.log"
+mkdir -p "$build/Testing"
+if ctest --output-on-failure -j "$jobs" --timeout 600 "$@" 2>&1 | tee "$ctest_log"; then
+  exit 0
+fi
+# LeakSanitizer's own stop-the-world tracer now and then crashes at a test
+# program's exit after the test passed ("Tracer caught signal 11"), which
+# fails the test without any leak found. Only then are the failed tests run
+# once more; any other failure stands.
+if grep -q "Tracer caught signal 11" "$ctest_log" &&
+  grep -q "LeakSanitizer has encountered a fatal error" "$ctest_log"; then
+  echo "run-tests.sh: LeakSanitizer's tracer crashed at a test's exit; running the failed tests once more"
+  ctest --output-on-failure --timeout 600 --rerun-failed
+  exit $?
+fi
+exit 1
