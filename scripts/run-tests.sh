@@ -59,11 +59,16 @@ fi
 # LeakSanitizer's own stop-the-world tracer now and then crashes at a test
 # program's exit after the test passed ("Tracer caught signal 11"), which
 # fails the test without any leak found. Only then are the failed tests run
-# once more; any other failure stands.
-if grep -q "Tracer caught signal 11" "$ctest_log" &&
-  grep -q "LeakSanitizer has encountered a fatal error" "$ctest_log"; then
-  echo "run-tests.sh: LeakSanitizer's tracer crashed at a test's exit; running the failed tests once more"
-  ctest --output-on-failure --timeout 600 --rerun-failed
-  exit $?
-fi
+# again, up to three times, as long as that is all that went wrong; any
+# other failure stands.
+tracer_crashed() {
+  grep -q "Tracer caught signal 11" "$1" && grep -q "LeakSanitizer has encountered a fatal error" "$1"
+}
+for attempt in 1 2 3; do
+  tracer_crashed "$ctest_log" || exit 1
+  echo "run-tests.sh: LeakSanitizer's tracer crashed at a test's exit; running the failed tests again ($attempt)"
+  if ctest --output-on-failure --timeout 600 --rerun-failed 2>&1 | tee "$ctest_log"; then
+    exit 0
+  fi
+done
 exit 1
