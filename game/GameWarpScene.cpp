@@ -19,6 +19,12 @@ const char* const kSceneCallbacks[] = {"OnWarpEnter",      "OnWarpLeave",       
                                        "OnMovieFinished",  "OnAnimationFinished", "OnWaitFinished",
                                        "OnDialogFinished", "OnDocumentClosed",    "OnPuzzleWon"};
 
+// A warp's viewport: the whole window.
+void FitToWindow(ZoWarp& warp) {
+    const ZoVector3f32 size = ZoMainWindow::Instance()->SizeProperty();
+    warp.SetViewportSize(uint32_t(std::abs(size.x)), uint32_t(std::abs(size.y)));
+}
+
 ZoPath WithExtension(const ZoPath& path, const char* extension) {
     ZoPath changed(path);
     changed.SetExtension(extension);
@@ -106,18 +112,16 @@ ZoWarp* GameWarp::TakeWarp(const ZoPath& path) {
 
 std::unique_ptr<ZoWarp> GameWarp::NewWarp() const {
     auto warp = std::make_unique<ZoWarp>();
-    const ZoVector3f32 size = ZoMainWindow::Instance()->SizeProperty();
-    warp->SetViewportSize(uint32_t(std::abs(size.x)), uint32_t(std::abs(size.y)));
+    FitToWindow(*warp);
     warp->camera.SetOrientation(view.CameraOrientation());
     return warp;
 }
 
 void GameWarp::OnResize() {
-    const ZoVector3f32 size = ZoMainWindow::Instance()->SizeProperty();
     for (const std::unique_ptr<ZoWarp>& warp : warpCache)
-        warp->SetViewportSize(uint32_t(std::abs(size.x)), uint32_t(std::abs(size.y)));
+        FitToWindow(*warp);
     if (imported)
-        imported->SetViewportSize(uint32_t(std::abs(size.x)), uint32_t(std::abs(size.y)));
+        FitToWindow(*imported);
 }
 
 void GameWarp::ClearCallbackGlobals() {

@@ -63,30 +63,15 @@ protected:
         data.WriteFile("GUI/MainMenu.lua", "ZoLayout{ name = \"menu\" }");
     }
     void TearDown() override {
-        if (Application::HasInstance()) {
-            ZoOpenGLContext::MakeCurrent();
-            Application::DestroyInstance();
-        }
-        ZoMainWindow::Instance()->Close();
+        zotest::StopApplication();
         events.clear();
     }
 
     // The program's start-up with `options` as the options file.
     void Start(const std::string& language = "en", int musicOn = 0) {
-        const std::string folder = home.Path() + "/Documents/Veridane Part 2";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder + "/options.xml")
-            << kWindowedOptions << "<Language value=\"" << language << "\" />\n"
-            << "<MusicOn value=\"" << musicOn << "\" />\n";
-        ZoCore::Instance()->SetLanguage("en");
-        Application::Instance();
-        ZoMainWindow* window = ZoMainWindow::Instance();
-        ASSERT_TRUE(window->create());
-        ZoOpenGLContext::Initialize(window->Handle());
-        ASSERT_TRUE(ZoOpenGLContext::HasContext());
-        ZoRenderer::Instance()->Init();
-        ZoStartup::StartInput(window);
-        Application::Instance()->Create();
+        zotest::StartApplication(home.Path(), std::string(kWindowedOptions) + "<Language value=\"" +
+                                                  language + "\" />\n" + "<MusicOn value=\"" +
+                                                  std::to_string(musicOn) + "\" />\n");
     }
     // One frame `step` microseconds after the previous one.
     void Frame(uint64_t step = 10000) {

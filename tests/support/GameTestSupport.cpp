@@ -47,6 +47,33 @@ std::string Description(const std::string& name) {
 
 } // namespace
 
+namespace zotest {
+
+void StartApplication(const std::string& home, const std::string& options) {
+    const std::string folder = home + "/Documents/Veridane Part 2";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/options.xml") << options;
+    ZoCore::Instance()->SetLanguage("en");
+    Application::Instance();
+    ZoMainWindow* window = ZoMainWindow::Instance();
+    ASSERT_TRUE(window->create());
+    ZoOpenGLContext::Initialize(window->Handle());
+    ASSERT_TRUE(ZoOpenGLContext::HasContext());
+    ZoRenderer::Instance()->Init();
+    ZoStartup::StartInput(window);
+    Application::Instance()->Create();
+}
+
+void StopApplication() {
+    if (Application::HasInstance()) {
+        ZoOpenGLContext::MakeCurrent();
+        Application::DestroyInstance();
+    }
+    ZoMainWindow::Instance()->Close();
+}
+
+} // namespace zotest
+
 const char* const kShortTransitionLua = R"(
 ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
     ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }
@@ -92,11 +119,7 @@ void GameWarpFixture::WriteMenus() {
 }
 
 void GameWarpFixture::TearDown() {
-    if (Application::HasInstance()) {
-        ZoOpenGLContext::MakeCurrent();
-        Application::DestroyInstance();
-    }
-    ZoMainWindow::Instance()->Close();
+    zotest::StopApplication();
 }
 
 void GameWarpFixture::WriteScene(const std::string& name, const std::string& script) {
@@ -108,18 +131,9 @@ void GameWarpFixture::WriteScene(const std::string& name, const std::string& scr
 
 void GameWarpFixture::StartNewGame() {
     if (!started) {
-        const std::string folder = home.Path() + "/Documents/Veridane Part 2";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder + "/options.xml") << kOptions;
-        ZoCore::Instance()->SetLanguage("en");
-        Application::Instance();
-        ZoMainWindow* window = ZoMainWindow::Instance();
-        ASSERT_TRUE(window->create());
-        ZoOpenGLContext::Initialize(window->Handle());
-        ASSERT_TRUE(ZoOpenGLContext::HasContext());
-        ZoRenderer::Instance()->Init();
-        ZoStartup::StartInput(window);
-        Application::Instance()->Create();
+        zotest::StartApplication(home.Path(), kOptions);
+        if (HasFatalFailure())
+            return;
         started = true;
     }
     Application* app = Application::Instance();

@@ -9,6 +9,15 @@
 #include <set>
 #include <string>
 
+namespace zotest {
+// The program's start-up in a real window: `options` becomes "options.xml"
+// in the documents folder under `home`, then the application, the window,
+// the OpenGL context, the renderer and the input, and Application::Create.
+void StartApplication(const std::string& home, const std::string& options);
+// Destroys the application (with the context current) and closes the window.
+void StopApplication();
+} // namespace zotest
+
 // "GUI/RotationAnim.lua" with both transitions in stages of 100 ms.
 extern const char* const kShortTransitionLua;
 
