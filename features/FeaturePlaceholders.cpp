@@ -48,13 +48,6 @@ void Inventory::SetWartVisible(bool) {
     NotYet("Inventory::SetWartVisible");
 }
 
-void DialogPlayer::PushLine(const ZoString& id, const ZoString&, int) {
-    NotYet("DialogPlayer::PushLine", id.CStr());
-}
-void DialogPlayer::PushAnswer(const ZoString& id) {
-    NotYet("DialogPlayer::PushAnswer", id.CStr());
-}
-
 void DocumentsBrowser::Show(const ZoString& name) {
     NotYet("DocumentsBrowser::Show", name.CStr());
 }

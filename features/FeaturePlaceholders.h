@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/Dialog2.h"
+#include "features/Question2.h"
 #include "foundation/ZoString.h"
 
 // Stand-ins for the game features that scene scripts already call but that
@@ -20,12 +22,6 @@ public:
     void HideBox();
     void SetDressable(const char* character, bool allowed);
     void SetWartVisible(bool visible);
-};
-
-class DialogPlayer {
-public:
-    void PushLine(const ZoString& id, const ZoString& voice, int character);
-    void PushAnswer(const ZoString& id);
 };
 
 class DocumentsBrowser {
@@ -62,7 +58,8 @@ public:
 // The features a game owns, reached by the script functions.
 struct GameFeatures {
     Inventory inventory;
-    DialogPlayer dialogs;
+    Dialog2 dialogs;
+    Question2 questions;
     DocumentsBrowser documents;
     Cooking cooking;
     MoviePlayer movies;

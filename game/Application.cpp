@@ -175,6 +175,10 @@ bool Application::FollowPointer(uint32_t index) {
     return false;
 }
 
+void Application::SpeakText(const ZoString& id, const ZoString& voiceName, int character) {
+    gameWarp.SpeakText(id, voiceName, character);
+}
+
 bool Application::EnterMainMenu() {
     mainMenu.Load();
     return false;

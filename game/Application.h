@@ -59,6 +59,11 @@ public:
     // Puts the cursor's hot spot under pointer 0.
     bool FollowPointer(uint32_t index);
 
+    // The line named `id` of the texts, spoken by `character` with the
+    // voice `voiceName`, joins the dialogue's queue; an id the texts do not
+    // hold is ignored.
+    void SpeakText(const ZoString& id, const ZoString& voiceName, int character);
+
     // The end of the splash screens: the main menu takes over.
     bool EnterMainMenu();
 

@@ -117,9 +117,8 @@ void AnimationSetToStart(lua_State* L, const char* name, bool pickable) {
 }
 
 void DrawText(lua_State* L, const char* textId, const char* voice, double character) {
-    GameWarp* game = Game(L);
-    if (game && game->LocalisedText(Text(textId)))
-        game->features.dialogs.PushLine(Text(textId), Text(voice), Whole(character));
+    if (GameWarp* game = Game(L))
+        game->SpeakText(Text(textId), Text(voice), Whole(character));
 }
 
 void DisplayBD(lua_State* L, const char* name, double n, bool flag) {
@@ -247,8 +246,8 @@ void UnloadSprite(lua_State* L, double index) {
 
 void PushAnswer(lua_State* L, const char* textId) {
     GameWarp* game = Game(L);
-    if (game && game->LocalisedText(Text(textId)))
-        game->features.dialogs.PushAnswer(Text(textId));
+    if (const ZoString* text = game ? game->LocalisedText(Text(textId)) : nullptr)
+        game->features.questions.AddAnswer(Text(textId), *text);
 }
 
 void FinishGame(lua_State* L) {

@@ -31,6 +31,8 @@ GameWarp::GameWarp(Application* application) : host(application) {
     health.onChanged.Add(this, &GameWarp::OnHealthChanged, 0.0f);
     comics.onFinished.Add(this, &GameWarp::OnComicsFinished, 0.0f);
     transition.onFinished.Add(this, &GameWarp::OnTransitionFinished, 0.0f);
+    features.dialogs.onLineFinished.Add(this, &GameWarp::OnDialogFinished, 0.0f);
+    features.questions.onAnswered.Add(this, &GameWarp::OnAnswered, 0.0f);
     screens.SetName("gameScreens");
     screens.SetSizeType(ZoLayout::PERCENT);
     screens.SetSize(ZoVector3f32(1.0f, 1.0f, 0.0f));
@@ -70,6 +72,7 @@ void GameWarp::Init(ZoLayout* parent, ZoLayout* before) {
     comics.Load(&screens);
     notifier.Setup();
     screens.AddChild(&notifier);
+    LoadDialogues();
     WireInterface();
     RegisterInput();
     view.Reset();
@@ -107,6 +110,7 @@ void GameWarp::Shutdown() {
     UnwireInterface();
     notifier.Clear();
     comics.Unload();
+    UnloadDialogues();
     inGame.Unload();
     for (ZoSprite& sprite : scriptSprites) {
         sprite.Unload();

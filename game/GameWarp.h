@@ -99,6 +99,10 @@ public:
     // The portrait transition back to the main menu, then the end of the
     // game.
     void FinishGame();
+    // The localised text `id` as a dialogue line with the voice
+    // `voiceName` and the portrait `character`; nothing when the texts do
+    // not hold `id`.
+    void SpeakText(const ZoString& id, const ZoString& voiceName, int character);
     // The localised text named `id`, or null.
     const ZoString* LocalisedText(const ZoString& id) const;
 
@@ -156,6 +160,10 @@ private:
     bool OnHealthChanged(float value);
     bool OnComicsFinished();
     bool OnPortraitCovered();
+    void LoadDialogues();
+    void UnloadDialogues();
+    bool OnDialogFinished(const ZoString& id);
+    bool OnAnswered(const ZoString& id);
     bool MarkersShown() const;
     ZoString Restore(TiXmlDocument& document);
     void RestoreMusic(const char* path);

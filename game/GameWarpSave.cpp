@@ -55,6 +55,7 @@ bool GameWarp::Save(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
+    features.dialogs.Save(document);
     AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
     TiXmlElement* orientation = AddElement(document, "Orientation");
     SetFloat(orientation, "x", view.yaw);
@@ -101,6 +102,8 @@ bool GameWarp::Load(const ZoString& name) {
 // Puts back what the document holds and answers the scene to enter.
 ZoString GameWarp::Restore(TiXmlDocument& document) {
     context.LoadGlobals(&document);
+    if (const TiXmlElement* dialog = document.FirstChildElement("Dialog"))
+        features.dialogs.Restore(*dialog);
     ZoString scene(kFirstScene);
     if (const TiXmlElement* warp = document.FirstChildElement("WarpName"))
         if (const char* text = warp->Attribute("name"))

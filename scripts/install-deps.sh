@@ -13,6 +13,8 @@ packages=(
   libogg-dev libvorbis-dev libtheora-dev
   # content tools: font baking and the free fonts they bake
   libfreetype-dev fonts-dejavu-core
+  # content tools: the spoken lines of the dialogues
+  espeak-ng
   # tests and benchmarks: GoogleTest, Google Benchmark, a virtual X display,
   # X input events and screen captures (ImageMagick) for the black-box tests
   libgtest-dev googletest libbenchmark-dev xvfb xauth xdotool imagemagick
