@@ -1,5 +1,6 @@
 #include "features/Dialog2.h"
 
+#include "features/StyledText.h"
 #include "foundation/ZoCore.h"
 #include "foundation/ZoLog.h"
 #include "gui/ZoButtonLayout.h"
@@ -148,12 +149,7 @@ void Dialog2::StartLine() {
     lines.pop_front();
     state = State::Rising;
     voiceEndedEarly = false;
-    ZoString markup;
-    const ZoVariant style = gui.Value("textStyle");
-    if (style.GetKind() == ZoVariant::STRING)
-        markup = style.String();
-    markup.Append(current.text);
-    gui.TextLayout("text")->SetText(markup);
+    gui.TextLayout("text")->SetText(StyledText(gui, current.text));
     StartVoice();
     lock->SetVisible(true);
     ShowPortrait();

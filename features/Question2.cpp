@@ -1,5 +1,6 @@
 #include "features/Question2.h"
 
+#include "features/StyledText.h"
 #include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoLog.h"
 #include "gui/ZoButtonLayout.h"
@@ -28,7 +29,7 @@ bool Question2::Answer::Load(const ZoString& text) {
         gui.Unload();
         return false;
     }
-    label->SetText(text);
+    label->SetText(StyledText(gui, text));
     button->onValidated.Add(this, &Answer::OnValidated, 0.0f);
     return true;
 }

@@ -2,6 +2,7 @@
 //
 //   zo_soundgen tone|chord|noise|silence|channel-tones [options] -o out.wav|out.ogg
 //   zo_soundgen piece <name> [--rate N] [--quality Q] -o out.ogg
+//   zo_soundgen encode <in.wav> [--amp A] [--quality Q] -o out.ogg|out.wav
 //
 // Options: --rate N (44100), --channels N (1), --bits N (16, WAV only),
 // --seconds S (1), --freq F (440), --freqs F1,F2,... (chord and
@@ -9,6 +10,7 @@
 #include "tools/sounds/Pieces.h"
 #include "tools/sounds/Synth.h"
 #include "tools/sounds/VorbisWriter.h"
+#include "tools/sounds/WavReader.h"
 #include "tools/sounds/WavWriter.h"
 
 #include <cstdio>
@@ -23,7 +25,7 @@ namespace {
 
 struct Arguments {
     std::string kind;
-    std::string piece;
+    std::string piece; // the piece to render, or the file to encode
     std::string output;
     std::map<std::string, std::string> options;
 
@@ -50,6 +52,7 @@ int Usage() {
                          "[--channels N] [--bits N] [--seconds S] [--freq F] [--freqs F1,F2] "
                          "[--amp A] [--seed N] [--quality Q] -o out.wav|out.ogg\n"
                          "       zo_soundgen piece <name> [--rate N] [--quality Q] -o out.ogg\n"
+                         "       zo_soundgen encode <in.wav> [--amp A] [--quality Q] -o out.ogg\n"
                          "pieces:");
     for (const std::string& name : PieceNames()) {
         std::fprintf(stderr, " %s", name.c_str());
@@ -64,7 +67,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
     }
     args.kind = argv[1];
     int i = 2;
-    if (args.kind == "piece") {
+    if (args.kind == "piece" || args.kind == "encode") {
         if (argc < 3) {
             return false;
         }
@@ -86,6 +89,18 @@ bool Parse(int argc, char** argv, Arguments& args) {
     return !args.output.empty();
 }
 
+// A recorded or synthesised sound, its level scaled by `gain`.
+bool Encode(const std::string& input, double gain, SoundBuffer& out) {
+    if (!ReadWav(input, out)) {
+        std::fprintf(stderr, "zo_soundgen: %s is not a PCM WAV file\n", input.c_str());
+        return false;
+    }
+    for (float& sample : out.samples) {
+        sample = static_cast<float>(sample * gain);
+    }
+    return true;
+}
+
 bool Generate(const Arguments& a, SoundBuffer& out) {
     int rate = static_cast<int>(a.Number("rate", 44100));
     int channels = static_cast<int>(a.Number("channels", 1));
@@ -96,6 +111,8 @@ bool Generate(const Arguments& a, SoundBuffer& out) {
     }
     if (a.kind == "piece") {
         return MakePiece(a.piece, rate, out);
+    } else if (a.kind == "encode") {
+        return Encode(a.piece, a.Number("amp", 1.0), out);
     } else if (a.kind == "tone") {
         out = MakeTone(rate, channels, seconds, a.Number("freq", 440.0), amp);
     } else if (a.kind == "chord") {
