@@ -1,15 +1,18 @@
 -- The landing and cloister courtyard, where a new game begins: the fountain
 -- plays, the travel satchel waits on the flagstones, gulls glide overhead,
--- and doors lead to the library (north) and the kitchen (west).
+-- and doors lead to the library (north), the kitchen (west) and the
+-- keeper's cell (north, in an arcade).
 
 local library = "cs\\Warp_0020.wp"
 local kitchen = "cs\\Warp_0021.wp"
+local keeperCell = "cs\\Warp_0024.wp"
 
 function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0019\n")
     PlaySound("Sounds/Ambiance/Cour.ogg", -1)
     SetMarker(library, 0)
     SetMarker(kitchen, 0)
+    SetMarker(keeperCell, 0)
     StartAnimation("font")
     SetMarker("font", -1) -- only to look at
     if not sac then
@@ -21,8 +24,8 @@ function OnWarpEnter()
     ImportAnimationWarp("3D/cs/Warp_0019_Oiseaux")
     StartAnimation("ois")
     SetMarker("ois", -1)
-    if previousScene == "Warp_0020" then
-        LookAt(180, 0) -- out of the library door, facing south
+    if previousScene == "Warp_0020" or previousScene == "Warp_0024" then
+        LookAt(180, 0) -- out of a north door, facing south
     elseif previousScene == "Warp_0021" then
         LookAt(270, 0) -- out of the kitchen door, facing east
     else
