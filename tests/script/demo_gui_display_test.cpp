@@ -222,4 +222,39 @@ TEST_F(DemoGuiDisplayTest, ClosedPlanksCoverTheMainMenu) {
     transition.Unload();
 }
 
+// The dialogue box hangs below the window until its anchor's y reaches 1:
+// then the parchment strip stands along the window's bottom edge.
+TEST_F(DemoGuiDisplayTest, DialogueBoxSlidesUpIntoViewAndDownOutOfIt) {
+    Load("GUI/dialog.lua");
+    ZoButtonLayout* box = gui.ButtonLayout("dialog");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(gui.ButtonLayout("dialogLockButton"), nullptr);
+    ASSERT_NE(gui.TextLayout("text"), nullptr);
+    ASSERT_NE(gui.SpriteLayout("avatar"), nullptr);
+    ZoLayoutVectorAnimation* up = gui.LayoutAnchorLinearAnimation("dialogAnimationUp");
+    ZoLayoutVectorAnimation* down = gui.LayoutAnchorLinearAnimation("dialogAnimationDown");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_LT(box->Anchor().y, 1.0f);
+    EXPECT_GE(up->endValue.y, 1.0f);
+    EXPECT_LT(down->endValue.y, 1.0f);
+
+    ZoMainWindow::Instance()->AddChild(gui.Layout("dialogLockButton"));
+    DrawFrame();
+    EXPECT_EQ(PixelAt(kWidth / 2, kHeight - 20), 0u);
+    box->SetAnchor(up->endValue);
+    DrawFrame();
+    ExpectColourNear(PixelAt(kWidth / 2, kHeight - 20), 0xe6d6b4, 16);
+}
+
+TEST_F(DemoGuiDisplayTest, AnswerListAndAnswerHaveTheObjectsTheGameDrives) {
+    Load("GUI/questions.lua");
+    EXPECT_NE(gui.Layout("lockButton"), nullptr);
+    EXPECT_NE(gui.ListLayout("questionList"), nullptr);
+    gui.Unload();
+    Load("GUI/answer.lua");
+    EXPECT_NE(gui.ButtonLayout("answer"), nullptr);
+    EXPECT_NE(gui.TextLayout("text"), nullptr);
+}
+
 } // namespace

@@ -44,7 +44,7 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "StartAnimation", "StartAnimationPart", "AnimationSetToStart",
                        "ImportAnimationWarp", "LookAt", "DisplayBD", "Notify", "ChangeWarp",
                        "TakeObject", "ShowHealth", "HideHealth", "SetHealth",
-                       "StartHealthTimer", "StopHealthTimer" } do
+                       "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -224,6 +224,13 @@ void DemoSceneScripts::Check(const Call& call) {
     } else if (name == "Notify") {
         EXPECT_NE(english.GetValue(call.at(1).c_str()), nullptr);
         EXPECT_NE(french.GetValue(call[1].c_str()), nullptr);
+    } else if (name == "DrawText" || name == "PushAnswer") {
+        EXPECT_NE(english.GetValue(call.at(1).c_str()), nullptr);
+        EXPECT_NE(french.GetValue(call[1].c_str()), nullptr);
+        // A voice in English at least: the other languages fall back to it.
+        if (name == "DrawText") {
+            EXPECT_TRUE(ZoFile::Exists(("Sounds/Dialogs/en/" + call.at(2)).c_str()));
+        }
     } else if (name == "ImportAnimationWarp") {
         imported = std::make_unique<Panorama>();
         EXPECT_TRUE(imported->Load(call.at(1)));
@@ -266,7 +273,7 @@ TEST_F(DemoSceneScripts, EveryReachableSceneSetsUpItsExitsAndLeadsBack) {
         }
     }
     EXPECT_EQ(reached, (std::set<std::string>{"Warp_0019", "Warp_0020", "Warp_0021", "Warp_0022",
-                                              "Warp_0023"}));
+                                              "Warp_0023", "Warp_0024"}));
     // From the chapel the courtyard is no neighbour: the warp cache drops it.
     Enter("3D/cs/Warp_0022.wp");
     EXPECT_FALSE(panorama->HasExit("cs\\Warp_0019.wp"));
@@ -314,6 +321,35 @@ TEST_F(DemoSceneScripts, TheCellarColdShowsHealthAndSendsThePlayerBackUp) {
     EXPECT_TRUE(Has(leaving, {"HideHealth"}));
     // Left behind by the cellar, the health callback no longer acts.
     EXPECT_TRUE(Callback("OnHealthChanged", ZoVariant(0.0)).empty());
+}
+
+TEST_F(DemoSceneScripts, TheKeeperTalksOnceAndEachAnswerHasItsReply) {
+    Enter("3D/cs/Warp_0019.wp");
+    Calls entering = Enter("3D/cs/Warp_0024.wp");
+    EXPECT_TRUE(Has(entering, {"DrawText", "keeper.hello", "Keeper_hello.ogg", "1"}));
+    EXPECT_TRUE(Has(entering, {"DrawText", "keeper.light", "Ysolde_light.ogg", "0"}));
+    EXPECT_TRUE(Has(entering, {"PutObject", "gard"}));
+    EXPECT_TRUE(Hit("gard").empty()) << "no second conversation while he talks";
+
+    std::vector<std::string> answers;
+    for (const Call& call : Callback("OnDialogFinished", ZoVariant("keeper.ask")))
+        if (call[0] == "PushAnswer")
+            answers.push_back(call[1]);
+    ASSERT_EQ(answers.size(), 3u);
+    std::set<std::string> replies;
+    for (const std::string& answer : answers)
+        for (const Call& call : Callback("OnAnswered", ZoVariant(answer.c_str())))
+            if (call[0] == "DrawText")
+                replies.insert(call[1]);
+    EXPECT_EQ(replies.size(), 3u);
+
+    // Once he has replied, a click on him starts the conversation again;
+    // coming back in does not.
+    Callback("OnDialogFinished", ZoVariant("keeper.replyDiary"));
+    EXPECT_TRUE(Has(Hit("gard"), {"DrawText", "keeper.hello", "Keeper_hello.ogg", "1"}));
+    Enter("3D/cs/Warp_0019.wp");
+    for (const Call& call : Enter("3D/cs/Warp_0024.wp"))
+        EXPECT_NE(call[0], "DrawText");
 }
 
 } // namespace

@@ -28,6 +28,7 @@ ZoButtonLayout{
             sizeType = Percent,
             size = {0.16, 0.8, 0},
             position = {0.1, 0.5, 0},
+            image = dir .. "Character_0.png",
         },
         ZoTextLayout{
             name = "text",

@@ -33,6 +33,7 @@ function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0024\n")
     PlaySound("Sounds/Ambiance/Bibliotheque.ogg", -1)
     SetMarker(courtyard, 0)
+    PutObject("gard")
     SetMarker("gard", 1)
     LookAt(0, 0) -- in from the courtyard, facing the keeper
     if not keeperMet then
