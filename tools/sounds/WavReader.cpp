@@ -39,8 +39,8 @@ void Convert(const uint8_t* data, size_t size, const Format& format, SoundBuffer
     sound = SoundBuffer(format.rate, format.channels, frames);
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         const uint8_t* p = data + i * bytes;
-        sound.samples[i] = bytes == 1 ? (float(p[0]) - 128.0f) / 128.0f
-                                      : float(int16_t(Le16(p))) / 32768.0f;
+        sound.samples[i] =
+            bytes == 1 ? (float(p[0]) - 128.0f) / 128.0f : float(int16_t(Le16(p))) / 32768.0f;
     }
 }
 
