@@ -161,7 +161,7 @@ void Dialog2::StartVoice() {
     voiceActive = true;
     if (voice.Play())
         return;
-    Log("[Dialog2::StartVoice] %s cannot be played; the line ends at once\n",
+    Log("[Dialog2::StartVoice] %s cannot be played; the line goes without its voice\n",
         current.voicePath.CStr());
     failedVoice.Stop();
     failedVoice.Start();
