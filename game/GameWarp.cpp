@@ -31,6 +31,7 @@ GameWarp::GameWarp(Application* application) : host(application) {
     health.onChanged.Add(this, &GameWarp::OnHealthChanged, 0.0f);
     comics.onFinished.Add(this, &GameWarp::OnComicsFinished, 0.0f);
     transition.onFinished.Add(this, &GameWarp::OnTransitionFinished, 0.0f);
+    features.puzzles.SetGame(this);
     screens.SetName("gameScreens");
     screens.SetSizeType(ZoLayout::PERCENT);
     screens.SetSize(ZoVector3f32(1.0f, 1.0f, 0.0f));
@@ -113,6 +114,7 @@ void GameWarp::Shutdown() {
         sprite.SetVisible(false);
     }
     features.movies.Stop();
+    features.puzzles.CloseAll();
     ReleaseWarps();
     UnregisterInput();
     context.Destroy();
@@ -271,7 +273,7 @@ ZoWarpViewInput GameWarp::ViewInput() const {
 bool GameWarp::OnPointerDown(uint32_t index) {
     if (index != 0)
         return true;
-    if (!started || !interaction)
+    if (!started || !interaction || features.puzzles.AnyOpen())
         return false;
     view.SetDragging(true, ViewInput());
     return true;
@@ -284,6 +286,10 @@ bool GameWarp::OnPointerUp(uint32_t index) {
         return true;
     if (!started || !interaction)
         return false;
+    if (features.puzzles.AnyOpen()) {
+        view.SetDragging(false, ViewInput());
+        return false;
+    }
     const ZoWarpViewInput input = ViewInput();
     const bool click = view.IsDragging() && ZoWarpView::IsClick(view.pressPosition, input.pointer);
     const ZoPoint2i at = ZoInputMgr::Instance()->Position(0);
