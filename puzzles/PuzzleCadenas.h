@@ -10,7 +10,7 @@
 // progress start at 0 at every waking.
 class PuzzleCadenas : public XmlPuzzle {
 public:
-    static const int kWheels = 4;
+    static constexpr int kWheels = 4;
 
     PuzzleCadenas();
 

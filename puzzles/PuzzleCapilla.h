@@ -9,7 +9,7 @@
 class PuzzleCapilla : public XmlPuzzle {
 public:
     enum Half { UP = 0, DOWN = 1 };
-    static const int kVariants = 6;
+    static constexpr int kVariants = 6;
 
     PuzzleCapilla();
 

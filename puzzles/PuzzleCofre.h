@@ -7,7 +7,7 @@
 class PuzzleCofre : public XmlPuzzle {
 public:
     enum Wheel { LEFT = 0, CENTER = 1, RIGHT = 2 };
-    static const int kPositions = 12;
+    static constexpr int kPositions = 12;
 
     PuzzleCofre();
 

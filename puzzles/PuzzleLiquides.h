@@ -17,9 +17,9 @@
 // awake, and only presses on the grid are taken.
 class PuzzleLiquides : public XmlPuzzle {
 public:
-    static const int kSide = 7;
-    static const int kColours = 3;
-    static const int kEmpty = -1;
+    static constexpr int kSide = 7;
+    static constexpr int kColours = 3;
+    static constexpr int kEmpty = -1;
 
     PuzzleLiquides();
     ~PuzzleLiquides() override;

@@ -17,7 +17,7 @@ class GameWarp;
 // also switches the current warp's pointer handling off until it closes.
 class PuzzleScreens {
 public:
-    static const int kCount = 11;
+    static constexpr int kCount = 11;
     enum Index { CADENAS = 0, VOIX = 1, COFRE = 2, PUERTA = 3, CAPILLA = 5, LIQUIDES = 6 };
 
     PuzzleScreens();
