@@ -112,42 +112,53 @@ void PuzzleFixture::StartWith(const std::string& script) {
     FramesFor(200000); // past the first scene's cross-fade
 }
 
-void PuzzleFixture::SetWindowSize(int width, int height) {
+namespace zotest {
+
+void ScreenPointer::SetWindowSize(int width, int height) {
     windowWidth = width;
     windowHeight = height;
     ZoMainWindow::Instance()->SetSize(ZoVector3f32(float(width), float(height), 0));
-    Frame();
+    frame();
 }
 
 // Window pixels from the top-left corner, y downwards.
-void PuzzleFixture::MoveTo(int x, int y) {
+void ScreenPointer::MoveTo(int x, int y) {
     ZoMainWindow* window = ZoMainWindow::Instance();
     window->previousMousePosition = window->mousePosition;
     window->mousePosition = ZoPoint2i{x * windowWidth / 480, windowHeight - y * windowHeight / 320};
-    Frame();
+    frame();
 }
 
-void PuzzleFixture::Press() {
+void ScreenPointer::Press() {
     ZoMainWindow* window = ZoMainWindow::Instance();
     window->previousMouseButtons = 0;
     window->mouseButtons = ZoMainWindowBase::LEFT_BUTTON;
-    Frame();
+    frame();
     window->previousMouseButtons = window->mouseButtons;
 }
 
-void PuzzleFixture::Release() {
+void ScreenPointer::Release() {
     ZoMainWindow* window = ZoMainWindow::Instance();
     window->previousMouseButtons = ZoMainWindowBase::LEFT_BUTTON;
     window->mouseButtons = 0;
-    Frame();
+    frame();
     window->previousMouseButtons = window->mouseButtons;
 }
 
-void PuzzleFixture::ClickAt(int x, int y) {
+void ScreenPointer::ClickAt(int x, int y) {
     MoveTo(x, y);
     Press();
     Release();
 }
+
+void ScreenPointer::Drag(int fromX, int fromY, int toX, int toY) {
+    MoveTo(fromX, fromY);
+    Press();
+    MoveTo(toX, toY);
+    Release();
+}
+
+} // namespace zotest
 
 void PuzzleFixture::FramesFor(uint64_t microseconds) {
     for (uint64_t t = 0; t < microseconds; t += 50000)
