@@ -67,6 +67,8 @@ protected:
     // The player clicks the hotspot `name`: its puzzle opens with every
     // picture of its screen in place.
     XmlPuzzle& Open(const char* name, int index) {
+        const ZoWarp::AnimData* hotspot = Game().CurrentWarp()->FindEntry(name);
+        EXPECT_TRUE(hotspot && hotspot->shown) << name;
         const std::string log = CapturedLog([&] { Game().CurrentWarp()->hitCallbacks.Call(name); });
         XmlPuzzle& puzzle = *Puzzles().Puzzle(index);
         EXPECT_TRUE(puzzle.IsAwake()) << name;
@@ -111,7 +113,7 @@ protected:
 };
 
 TEST_F(DemoPuzzlesTest, PadlockOpensAtItsCode) {
-    Open("cadenas", 0);
+    Open("cade", 0);
     const int code[4] = {1, 6, 4, 2};
     for (int wheel = 0; wheel < 4; ++wheel) {
         const int x = 156 + 56 * wheel;
@@ -131,7 +133,7 @@ TEST_F(DemoPuzzlesTest, PadlockOpensAtItsCode) {
 // The puzzle screen lies over the scene and the in-game interface, and its
 // wheels over its background.
 TEST_F(DemoPuzzlesTest, PadlockScreenIsDrawnInFront) {
-    Open("cadenas", 0);
+    Open("cade", 0);
     Frame();
     EXPECT_EQ(ColourAt(150, 50), 0xc9a45cu);  // the lock's brass body
     EXPECT_EQ(ColourAt(150, 105), 0xe8dcc0u); // the first wheel's digit card
@@ -151,7 +153,7 @@ TEST_F(DemoPuzzlesTest, VoiceLeversAnswerTwelve) {
 }
 
 TEST_F(DemoPuzzlesTest, ChestOpensAtFiveOneNine) {
-    Open("cofre", 2);
+    Open("cofr", 2);
     for (int i = 0; i < 5; ++i)
         pointer.ClickAt(155, 164);
     pointer.ClickAt(240, 164);
@@ -162,7 +164,7 @@ TEST_F(DemoPuzzlesTest, ChestOpensAtFiveOneNine) {
 }
 
 TEST_F(DemoPuzzlesTest, RoundDoorOpensWhenTheNotchesMeetTheGuide) {
-    Open("puerta", 3);
+    Open("puer", 3);
     for (auto clicks : {std::make_pair(40, 5), std::make_pair(100, 4), std::make_pair(130, 3)})
         for (int i = 0; i < clicks.second; ++i)
             pointer.ClickAt(240 + clicks.first, 160);
@@ -174,7 +176,7 @@ TEST_F(DemoPuzzlesTest, ColumnSolvedInItsSixVariants) {
     const int targets[6][2] = {{1, 4}, {2, 0}, {3, 2}, {5, 1}, {0, 3}, {4, 5}};
     for (int v = 1; v <= 6; ++v) {
         SCOPED_TRACE(v);
-        Open("capilla", 5);
+        Open("capi", 5);
         EXPECT_EQ(Puzzles().capilla.Variant(), v);
         for (int i = 0; i < targets[v - 1][0]; ++i)
             pointer.ClickAt(330, 235);
@@ -186,7 +188,7 @@ TEST_F(DemoPuzzlesTest, ColumnSolvedInItsSixVariants) {
 }
 
 TEST_F(DemoPuzzlesTest, LiquidsJoinTheirTwins) {
-    Open("liquides", 6);
+    Open("liqu", 6);
     DrawPath({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {4, 4}});
     DrawPath({{3, 2}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {0, 4}, {0, 5}, {1, 5}, {1, 6}, {2, 6}});
     DrawPath({{0, 3},

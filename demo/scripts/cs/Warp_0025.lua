@@ -3,7 +3,8 @@
 -- solved one after the other.
 
 local chapel = "cs\\Warp_0022.wp"
-local puzzles = { cadenas = 0, voix = 1, cofre = 2, puerta = 3, liquides = 6 }
+-- The hotspots (four-letter entries of the panorama) and their puzzles.
+local puzzles = { cade = 0, voix = 1, cofr = 2, puer = 3, liqu = 6 }
 
 function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0025\n")
@@ -13,8 +14,8 @@ function OnWarpEnter()
         PutObject(name)
         SetMarker(name, 2)
     end
-    PutObject("capilla")
-    SetMarker("capilla", 2)
+    PutObject("capi")
+    SetMarker("capi", 2)
     columnVariant = columnVariant or 1
     LookAt(0, 0) -- in from the chapel, facing the north wall
     if not puzzleNoteRead then
@@ -30,7 +31,7 @@ end
 function OnWarpObjectHit(name)
     if puzzles[name] then
         ShowPuzzle(puzzles[name])
-    elseif name == "capilla" then
+    elseif name == "capi" then
         ShowPuzzleCapilla(columnVariant)
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
