@@ -38,12 +38,8 @@ ZoString PuzzleCapilla::ScreenFile() const {
 void PuzzleCapilla::Start() {
     halves[UP] = memory[variant - 1][UP];
     halves[DOWN] = memory[variant - 1][DOWN];
-    const char* const names[2] = {"Up", "Down"};
-    for (int i = 0; i < 2; ++i) {
-        sprites[i] = ShowSprite(names[i]);
-        if (sprites[i])
-            sprites[i]->SetAnimation(480, 320, 0.0f, 0, false);
-    }
+    sprites[UP] = ShowStrip("Up");
+    sprites[DOWN] = ShowStrip("Down");
     ShowHalves();
     struct Hook {
         const char* name;

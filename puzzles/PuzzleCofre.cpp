@@ -22,11 +22,8 @@ void PuzzleCofre::Start() {
     bool (PuzzleCofre::*const turns[3])() = {&PuzzleCofre::OnLeft, &PuzzleCofre::OnCenter,
                                              &PuzzleCofre::OnRight};
     for (int i = 0; i < 3; ++i) {
-        rolls[i] = ShowSprite(kRolls[i]);
-        if (rolls[i]) {
-            rolls[i]->SetAnimation(71, 69, 15.0f, 0, false);
-            ShowFrame(rolls[i], wheels[i]);
-        }
+        rolls[i] = ShowStrip(kRolls[i], 71, 69, 15.0f);
+        ShowFrame(rolls[i], wheels[i]);
         if (ZoButton* button = ShowButton(kWheelButtons[i]))
             button->onClicked.Add(this, turns[i], 0.0f);
     }

@@ -44,11 +44,8 @@ void PuzzlePuerta::ResetKeptState() {
 }
 
 void PuzzlePuerta::Start() {
-    for (int i = 0; i < 4; ++i) {
-        sprites[i] = ShowSprite(kSprites[i]);
-        if (sprites[i])
-            sprites[i]->SetAnimation(480, 320, 0.0f, 0, false);
-    }
+    for (int i = 0; i < 4; ++i)
+        sprites[i] = ShowStrip(kSprites[i]);
     ShowRings();
     if (ZoButton* zones = screen.GetButton("zonas"))
         zones->onClicked.Add(this, &PuzzlePuerta::OnZones, 0.0f);

@@ -36,17 +36,11 @@ void PuzzleVoix::ResetKeptState() {
 
 void PuzzleVoix::Start() {
     ShowSprite("level");
-    const char* const names[2] = {"left", "right"};
-    for (int i = 0; i < 2; ++i) {
-        sprites[i] = ShowSprite(names[i]);
-        if (sprites[i])
-            sprites[i]->SetAnimation(480, 320, 0.0f, 0, false);
-    }
+    sprites[LEFT] = ShowStrip("left");
+    sprites[RIGHT] = ShowStrip("right");
     ShowLevers();
-    if (ZoSprite* chat = ShowSprite("chat")) {
-        chat->SetAnimation(42, 43, 15.0f, 0, false);
+    if (ZoSprite* chat = ShowStrip("chat", 42, 43, 15.0f))
         chat->Play();
-    }
     if (ZoButton* left = ShowButton("lbutton"))
         left->onClicked.Add(this, &PuzzleVoix::OnLeft, 0.0f);
     if (ZoButton* right = ShowButton("rbutton"))

@@ -128,6 +128,13 @@ ZoSpriteButton* XmlPuzzle::ShowSpriteButton(const char* name) {
     return button;
 }
 
+ZoSprite* XmlPuzzle::ShowStrip(const char* name, int width, int height, float fps) {
+    ZoSprite* sprite = ShowSprite(name);
+    if (sprite)
+        sprite->SetAnimation(width, height, fps, 0, false);
+    return sprite;
+}
+
 void XmlPuzzle::ShowFrame(ZoSprite* sprite, int frame) {
     if (sprite && sprite->animated && frame >= 0 && frame < sprite->frameCount)
         sprite->currentFrame = frame;

@@ -74,6 +74,9 @@ protected:
     ZoButton* ShowButton(const char* name);
     ZoSprite* ShowSprite(const char* name);
     ZoSpriteButton* ShowSpriteButton(const char* name);
+    // Shows the sprite `name` as a still frame strip of width x height
+    // frames (a full-screen frame by default).
+    ZoSprite* ShowStrip(const char* name, int width = 480, int height = 320, float fps = 0.0f);
     // Shows `frame` of a frame strip when the strip has it.
     static void ShowFrame(ZoSprite* sprite, int frame);
     static void PlaySound(const ZoString* path);

@@ -189,26 +189,8 @@ TEST_F(DemoPuzzlesTest, ColumnSolvedInItsSixVariants) {
 
 TEST_F(DemoPuzzlesTest, LiquidsJoinTheirTwins) {
     Open("liqu", 6);
-    DrawPath({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {4, 4}});
-    DrawPath({{3, 2}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {0, 4}, {0, 5}, {1, 5}, {1, 6}, {2, 6}});
-    DrawPath({{0, 3},
-              {0, 2},
-              {0, 1},
-              {1, 1},
-              {2, 1},
-              {3, 1},
-              {4, 1},
-              {4, 2},
-              {4, 3},
-              {3, 3},
-              {2, 3},
-              {2, 4},
-              {2, 5},
-              {3, 5},
-              {4, 5},
-              {5, 5},
-              {6, 5},
-              {6, 4}});
+    for (const zotest::GridPath& path : zotest::LiquidsSolution())
+        DrawPath(path);
     EXPECT_TRUE(Condition("liquidsJoined"));
     FramesFor(1100000);
     EXPECT_FALSE(Puzzles().AnyOpen());

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 using zotest::CapturedLog;
+using zotest::Cells;
 using zotest::CountOf;
+using zotest::GridPath;
+using zotest::LiquidsSolution;
 
 namespace {
 
@@ -29,7 +32,17 @@ function OnColumnaPuzzleAnswered() note('column') end
 function OnWarpObjectHit(name) note('hit ' .. name) end
 )";
 
-class PuzzleTest : public PuzzleFixture {};
+class PuzzleTest : public PuzzleFixture {
+protected:
+    // Presses the first cell, drags through the others, releases.
+    void DrawCells(const GridPath& cells) {
+        PuzzleLiquides& grid = Puzzles().liquides;
+        grid.PressCell(cells.front().first, cells.front().second);
+        for (size_t i = 1; i < cells.size(); ++i)
+            grid.DragToCell(cells[i].first, cells[i].second);
+        grid.Release();
+    }
+};
 
 TEST_F(PuzzleTest, ChestOpensAtFiveOneNineThroughItsButtons) {
     StartWith(kRecorder);
@@ -296,35 +309,15 @@ TEST_F(PuzzleTest, LiquidsJoinThroughBranchesAndBlobs) {
     StartWith(kRecorder);
     RunLua("ShowPuzzle(6)");
     PuzzleLiquides& grid = Puzzles().liquides;
-    auto path = [&](std::initializer_list<std::pair<int, int>> cells) {
-        auto first = cells.begin();
-        grid.PressCell(first->first, first->second);
-        for (auto it = first + 1; it != cells.end(); ++it)
-            grid.DragToCell(it->first, it->second);
-        grid.Release();
-    };
     // Grey: a blob of four cells and a dead-end branch before the way down.
-    path({{3, 0}, {4, 0}, {5, 0}, {5, 1}, {4, 1}});
-    path({{5, 0}, {6, 0}, {6, 1}, {6, 2}});
-    path({{5, 1}, {5, 2}, {5, 3}, {5, 4}, {4, 4}});
+    DrawCells(Cells("30 40 50 51 41"));
+    DrawCells(Cells("50 60 61 62"));
+    DrawCells(Cells("51 52 53 54 44"));
     EXPECT_TRUE(grid.Joined(1));
     EXPECT_FALSE(grid.Joined(0));
-    path({{3, 2}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {0, 4}, {0, 5}, {1, 5}, {1, 6}, {2, 6}});
-    EXPECT_EQ(Trace(), "");
-    path({{0, 3}, {0, 2}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}});
-    path({{3, 1},
-          {4, 1},
-          {4, 2},
-          {4, 3},
-          {3, 3},
-          {2, 3},
-          {2, 4},
-          {2, 5},
-          {3, 5},
-          {4, 5},
-          {5, 5},
-          {6, 5},
-          {6, 4}});
+    DrawCells(LiquidsSolution()[1]);
+    DrawCells(Cells("03 02 01 11 21 31 42"));
+    DrawCells(Cells("31 41 42 43 33 23 24 25 35 45 55 65 64"));
     EXPECT_EQ(Trace(), "");
     // (4, 1) was grey already: the blue path stopped at (3, 1).
     EXPECT_FALSE(grid.Joined(2));
@@ -334,34 +327,13 @@ TEST_F(PuzzleTest, LiquidsSolvedAnswerSixAndCloseASecondLater) {
     StartWith(kRecorder);
     RunLua("ShowPuzzle(6)");
     PuzzleLiquides& grid = Puzzles().liquides;
-    auto path = [&](std::initializer_list<std::pair<int, int>> cells) {
-        auto first = cells.begin();
-        grid.PressCell(first->first, first->second);
-        for (auto it = first + 1; it != cells.end(); ++it)
-            grid.DragToCell(it->first, it->second);
-        grid.Release();
-    };
-    path({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {4, 4}, {3, 4}});
-    path({{3, 2}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {0, 4}, {0, 5}, {1, 5}, {1, 6}, {2, 6}});
-    path({{0, 3},
-          {0, 2},
-          {0, 1},
-          {1, 1},
-          {2, 1},
-          {3, 1},
-          {4, 1},
-          {4, 2},
-          {4, 3},
-          {3, 3},
-          {2, 3},
-          {2, 4},
-          {2, 5},
-          {3, 5},
-          {4, 5},
-          {5, 5},
-          {6, 5}});
+    DrawCells(LiquidsSolution()[0]);
+    DrawCells(LiquidsSolution()[1]);
+    GridPath blue = LiquidsSolution()[2];
+    blue.resize(blue.size() - 2); // up to (6, 5)
+    DrawCells(blue);
     EXPECT_EQ(Trace(), "");
-    const std::string log = CapturedLog([&] { path({{6, 5}, {6, 4}}); });
+    const std::string log = CapturedLog([&] { DrawCells(Cells("65 64")); });
     EXPECT_EQ(Trace(), "won 6 number;");
     EXPECT_EQ(CountOf(log, "\tFINISH\n"), 3) << log;
     grid.PressCell(2, 0); // no more input after the win

@@ -114,6 +114,22 @@ void PuzzleFixture::StartWith(const std::string& script) {
 
 namespace zotest {
 
+GridPath Cells(const char* digits) {
+    GridPath cells;
+    for (const char* at = digits; at[0] && at[1]; at += at[2] ? 3 : 2)
+        cells.emplace_back(at[0] - '0', at[1] - '0');
+    return cells;
+}
+
+const std::vector<GridPath>& LiquidsSolution() {
+    static const std::vector<GridPath> paths = {
+        Cells("30 40 50 60 61 51 52 53 54 44 34"),
+        Cells("32 22 12 13 14 04 05 15 16 26 36"),
+        Cells("03 02 01 11 21 31 41 42 43 33 23 24 25 35 45 55 65 64 63"),
+    };
+    return paths;
+}
+
 void ScreenPointer::SetWindowSize(int width, int height) {
     windowWidth = width;
     windowHeight = height;

@@ -6,8 +6,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zotest {
+// Cells of the liquids grid as (column, row).
+using GridPath = std::vector<std::pair<int, int>>;
+// "30 40 41": one pair of digits a cell, column then row.
+GridPath Cells(const char* digits);
+// A solution of the liquids grid: the grey, red and blue paths, each from
+// its first endpoint to the other.
+const std::vector<GridPath>& LiquidsSolution();
+
 // The player's mouse on the main window, in the 480 x 320 interface space
 // (y upwards) stretched over the window; every step runs one frame.
 class ScreenPointer {
