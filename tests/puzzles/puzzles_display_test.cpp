@@ -61,7 +61,7 @@ TEST_F(PuzzleTest, ChestOpensAtFiveOneNineThroughItsButtons) {
     EXPECT_FALSE(chest.IsAwake());
 }
 
-TEST_F(PuzzleTest, ChestWheelsWrapAndStayBetweenOpeningsButNotAcrossALoad) {
+TEST_F(PuzzleTest, KeptStateStaysBetweenOpeningsAndOnlyTheBreakerWordIsSaved) {
     StartWith(kRecorder);
     RunLua("ShowPuzzle(2)");
     PuzzleCofre& chest = Puzzles().cofre;
@@ -74,7 +74,12 @@ TEST_F(PuzzleTest, ChestWheelsWrapAndStayBetweenOpeningsButNotAcrossALoad) {
     RunLua("ShowPuzzle(2)");
     EXPECT_EQ(chest.Position(PuzzleCofre::LEFT), 1);
     Puzzles().puerta.ClickAt(340, 160);
+    // Of the puzzles a saved game keeps only the breaker's state word.
+    Game().breakerState = 2;
+    ASSERT_TRUE(Game().Save("save.xml"));
+    Game().breakerState = 0;
     ASSERT_TRUE(Game().Load("save.xml"));
+    EXPECT_EQ(Game().breakerState, 2u);
     EXPECT_FALSE(chest.IsAwake());
     EXPECT_EQ(chest.Position(PuzzleCofre::LEFT), 0);
     EXPECT_EQ(Puzzles().puerta.Value(PuzzlePuerta::SATURN), 2);
