@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using zotest::CapturedLog;
 using zotest::Cells;
 using zotest::CountOf;
@@ -308,6 +310,9 @@ TEST_F(PuzzleTest, LiquidsPaintOnlyEmptyNeighboursInsideTheGrid) {
     grid.DragToCell(7, 1);
     grid.Release();
     EXPECT_TRUE(grid.IsAwake());
+    const uint32_t downs = ZoInputMgr::Instance()->PointerDownCallbacks().Count();
+    RunLua("ShowPuzzle(6)"); // already open: nothing is added
+    EXPECT_EQ(ZoInputMgr::Instance()->PointerDownCallbacks().Count(), downs);
 }
 
 TEST_F(PuzzleTest, LiquidsJoinThroughBranchesAndBlobs) {
@@ -380,23 +385,41 @@ TEST_F(PuzzleTest, OpenAndCloseCyclesLeaveNothingBehind) {
 // must not drag or report hits while a puzzle is open.
 TEST_F(PuzzleTest, SceneIgnoresThePointerWhileAPuzzleIsOpen) {
     StartWith(kRecorder);
-    data.WriteFile("Texts/PuzzleCofre.xml",
-                   "<s><sprite_button name=\"out\" up_file=\"Texts/p.png\">"
-                   "<position x=\"450\" y=\"290\"/></sprite_button></s>");
-    for (const char* way : {"exit", "answer"}) {
-        SCOPED_TRACE(way);
-        RunLua("ShowPuzzle(2)");
-        MoveTo(200, 200);
+    const std::string clickThrough = "<s><sprite_button name=\"out\" up_file=\"Texts/p.png\">"
+                                     "<position x=\"450\" y=\"290\"/></sprite_button></s>";
+    data.WriteFile("Texts/PuzzleCofre.xml", clickThrough);
+    data.WriteFile("Texts/PuzzleLiquides.xml", clickThrough);
+    struct Way {
+        const char* name;
+        int puzzle;
+        std::function<void()> out;
+    };
+    const Way ways[] = {
+        {"exit", 2, [&] { ClickAt(460, 300); }},
+        {"answer", 2,
+         [&] {
+             for (int i = 0; i < 15; ++i)
+                 Puzzles().cofre.Turn(PuzzleCofre::Wheel(i < 5 ? 0 : i < 6 ? 1 : 2));
+         }},
+        {"close alarm", 0,
+         [&] {
+             for (int wheel = 0; wheel < 4; ++wheel)
+                 for (int i = 0; i < "1915"[wheel] - '0'; ++i)
+                     Puzzles().cadenas.Turn(wheel, true);
+             FramesFor(1100000);
+         }},
+        {"a loaded game", 6, [&] { ASSERT_TRUE(Game().Load("save.xml")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RunLua("ShowPuzzle(" + std::to_string(way.puzzle) + ")");
+        MoveTo(420, 60); // on no puzzle element
         Press();
         EXPECT_FALSE(Game().view.IsDragging());
         Release();
-        if (std::string(way) == "exit")
-            ClickAt(460, 300);
-        else
-            for (int i = 0; i < 15; ++i)
-                Puzzles().cofre.Turn(PuzzleCofre::Wheel(i < 5 ? 0 : i < 6 ? 1 : 2));
+        way.out();
         EXPECT_FALSE(Puzzles().AnyOpen());
-        MoveTo(200, 200);
+        MoveTo(420, 60); // on no puzzle element
         Press();
         EXPECT_TRUE(Game().view.IsDragging());
         Release();
