@@ -75,8 +75,10 @@ void PuzzleScreens::Show(int n) {
     Open(*Puzzle(n), n);
 }
 
+// An open column keeps its variant: its halves go back to that variant's
+// memory when it closes.
 void PuzzleScreens::ShowCapilla(int v) {
-    if (!capilla.SetVariant(v))
+    if (capilla.IsAwake() || !capilla.SetVariant(v))
         return;
     current = CAPILLA;
     Open(capilla, CAPILLA);

@@ -185,10 +185,13 @@ TEST_F(PuzzleTest, ColumnVariantsKeepTheirOwnHalves) {
     ClickAt(150, 30); // upper half +1
     ClickAt(150, 30);
     ClickAt(250, 30); // lower half -1
+    RunLua("ShowPuzzleCapilla(4)"); // the open column stays variant 3
+    EXPECT_EQ(column.Variant(), 3);
     ClickAt(460, 300);
     EXPECT_EQ(column.Position(3, PuzzleCapilla::UP), 2);
     EXPECT_EQ(column.Position(3, PuzzleCapilla::DOWN), 5);
     EXPECT_EQ(column.Position(1, PuzzleCapilla::UP), 0);
+    EXPECT_EQ(column.Position(4, PuzzleCapilla::UP), 0);
     const std::string log = CapturedLog([&] { RunLua("ShowPuzzleCapilla(7)"); });
     EXPECT_NE(log.find("variant 7 outside 1-6"), std::string::npos) << log;
     EXPECT_FALSE(column.IsAwake());
