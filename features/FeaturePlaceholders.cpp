@@ -88,9 +88,3 @@ void MoviePlayer::Play(const ZoString& video, const ZoString&) {
     NotYet("MoviePlayer::Play", video.CStr());
 }
 void MoviePlayer::Stop() {}
-
-void PuzzleScreens::Show(int n, int) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", n);
-    NotYet("PuzzleScreens::Show", number);
-}

@@ -3,6 +3,7 @@
 #include "features/Dialog2.h"
 #include "features/Question2.h"
 #include "foundation/ZoString.h"
+#include "puzzles/PuzzleScreens.h"
 
 // Stand-ins for the game features that scene scripts already call but that
 // the game does not have yet: each operation writes one log line naming
@@ -48,11 +49,6 @@ class MoviePlayer {
 public:
     void Play(const ZoString& video, const ZoString& audio);
     void Stop();
-};
-
-class PuzzleScreens {
-public:
-    void Show(int n, int value);
 };
 
 // The features a game owns, reached by the script functions.

@@ -221,7 +221,7 @@ void ShowPuzzle(lua_State* L, double n, double, double) {
 
 void ShowPuzzleCapilla(lua_State* L, double v) {
     if (GameWarp* game = Game(L))
-        game->features.puzzles.Show(5, Whole(v));
+        game->features.puzzles.ShowCapilla(Whole(v));
 }
 
 void PlayMovie(lua_State* L, const char* video, const char* audio) {

@@ -33,6 +33,7 @@ GameWarp::GameWarp(Application* application) : host(application) {
     transition.onFinished.Add(this, &GameWarp::OnTransitionFinished, 0.0f);
     features.dialogs.onLineFinished.Add(this, &GameWarp::OnDialogFinished, 0.0f);
     features.questions.onAnswered.Add(this, &GameWarp::OnAnswered, 0.0f);
+    features.puzzles.SetGame(this);
     screens.SetName("gameScreens");
     screens.SetSizeType(ZoLayout::PERCENT);
     screens.SetSize(ZoVector3f32(1.0f, 1.0f, 0.0f));
@@ -117,6 +118,7 @@ void GameWarp::Shutdown() {
         sprite.SetVisible(false);
     }
     features.movies.Stop();
+    features.puzzles.CloseAll();
     ReleaseWarps();
     UnregisterInput();
     context.Destroy();
@@ -275,7 +277,7 @@ ZoWarpViewInput GameWarp::ViewInput() const {
 bool GameWarp::OnPointerDown(uint32_t index) {
     if (index != 0)
         return true;
-    if (!started || !interaction)
+    if (!started || !interaction || features.puzzles.AnyOpen())
         return false;
     view.SetDragging(true, ViewInput());
     return true;
@@ -288,6 +290,10 @@ bool GameWarp::OnPointerUp(uint32_t index) {
         return true;
     if (!started || !interaction)
         return false;
+    if (features.puzzles.AnyOpen()) {
+        view.SetDragging(false, ViewInput());
+        return false;
+    }
     const ZoWarpViewInput input = ViewInput();
     const bool click = view.IsDragging() && ZoWarpView::IsClick(view.pressPosition, input.pointer);
     const ZoPoint2i at = ZoInputMgr::Instance()->Position(0);

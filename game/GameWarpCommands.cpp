@@ -123,7 +123,7 @@ bool GameWarp::OnComicsFinished() {
 }
 
 void GameWarp::ShowPuzzle(int n) {
-    features.puzzles.Show(n, 0);
+    features.puzzles.Show(n);
 }
 
 void GameWarp::FinishGame() {

@@ -83,6 +83,7 @@ bool GameWarp::Load(const ZoString& name) {
     playTimer.Start();
     health.Reset();
     breakerState = 0;
+    features.puzzles.Reset();
     const ZoString path = BackupPath(name);
     if (!ZoFile::Exists(path)) {
         ChangeWarp(kFirstScene, false);

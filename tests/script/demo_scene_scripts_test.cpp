@@ -44,7 +44,8 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "StartAnimation", "StartAnimationPart", "AnimationSetToStart",
                        "ImportAnimationWarp", "LookAt", "DisplayBD", "Notify", "ChangeWarp",
                        "TakeObject", "ShowHealth", "HideHealth", "SetHealth",
-                       "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer" } do
+                       "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer",
+                       "ShowPuzzle", "ShowPuzzleCapilla" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -273,7 +274,7 @@ TEST_F(DemoSceneScripts, EveryReachableSceneSetsUpItsExitsAndLeadsBack) {
         }
     }
     EXPECT_EQ(reached, (std::set<std::string>{"Warp_0019", "Warp_0020", "Warp_0021", "Warp_0022",
-                                              "Warp_0023", "Warp_0024"}));
+                                              "Warp_0023", "Warp_0024", "Warp_0025"}));
     // From the chapel the courtyard is no neighbour: the warp cache drops it.
     Enter("3D/cs/Warp_0022.wp");
     EXPECT_FALSE(panorama->HasExit("cs\\Warp_0019.wp"));

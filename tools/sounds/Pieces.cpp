@@ -1,6 +1,7 @@
 #include "tools/sounds/Pieces.h"
 
 #include "tools/sounds/Ambiences.h"
+#include "tools/sounds/PuzzleSounds.h"
 #include "tools/sounds/Score.h"
 #include "tools/sounds/Seascapes.h"
 #include "tools/sounds/Synth.h"
@@ -190,7 +191,7 @@ bool MakePiece(const std::string& name, int rate, SoundBuffer& out) {
         out = LandingSound(rate);
     } else if (name == "comic-hill-wind") {
         out = HillWindSound(rate);
-    } else {
+    } else if (!MakePuzzleSound(name, rate, out)) {
         return MakeAmbience(name, rate, out);
     }
     return true;
@@ -201,6 +202,8 @@ std::vector<std::string> PieceNames() {
                                       "page-click",    "pick-up",        "comic-dusk-sea",
                                       "comic-landing", "comic-hill-wind"};
     for (const std::string& name : AmbienceNames())
+        names.push_back(name);
+    for (const std::string& name : PuzzleSoundNames())
         names.push_back(name);
     return names;
 }

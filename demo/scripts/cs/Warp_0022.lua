@@ -1,20 +1,25 @@
 -- The chapel: candles burn on the altar; the bell rope may be pulled; the
--- library lies east, the cellar stairs go down in the south wall.
+-- library lies east, the cellar stairs go down in the south wall, the puzzle
+-- room lies behind the north door.
 
 local library = "cs\\Warp_0020.wp"
 local cellar = "cs\\Warp_0023.wp"
+local puzzleRoom = "cs\\Warp_0025.wp"
 
 function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0022\n")
     PlaySound("Sounds/Ambiance/Chapelle.ogg", -1)
     SetMarker(library, 0)
     SetMarker(cellar, 0)
+    SetMarker(puzzleRoom, 0)
     StartAnimation("cier")
     SetMarker("cier", -1) -- only to look at
     AnimationSetToStart("cord", true)
     SetMarker("cord", 2)
     if previousScene == "Warp_0023" then
         LookAt(0, 0) -- up from the cellar, facing north
+    elseif previousScene == "Warp_0025" then
+        LookAt(180, 0) -- out of the puzzle room, facing south
     else
         LookAt(90, 0) -- in from the library, facing the altar
     end

@@ -1,0 +1,206 @@
+// The demo's puzzle room as the player meets it: the built game folder, a
+// real window, the scene's hotspots opening each puzzle and every puzzle
+// solved through its own screen with the mouse.
+#include "support/LuaTestSupport.h"
+#include "support/PuzzleTestSupport.h"
+
+#include "foundation/ZoClock.h"
+#include "foundation/ZoCore.h"
+#include "gui/ZoAnimation.h"
+#include "gui/ZoSprite.h"
+#include "warp/ZoWarp.h"
+
+#include <SDL2/SDL_opengl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using zotest::CapturedLog;
+
+namespace {
+
+const char* const kOptions = "<?xml version=\"1.0\" ?>\n"
+                             "<WindowResolution x=\"800\" y=\"600\" />\n"
+                             "<FullScreen value=\"0\" />\n<MusicOn value=\"0\" />\n";
+// Straight into the puzzle room, its note already read.
+const char* const kSave = "<?xml version=\"1.0\" ?>\n"
+                          "<WarpName name=\"3D/cs/Warp_0025.wp\" />\n"
+                          "<Boolean name=\"puzzleNoteRead\" value=\"1\" />\n";
+
+class DemoPuzzlesTest : public testing::Test {
+protected:
+    DemoPuzzlesTest() : pointer([this] { Frame(); }) {}
+
+    void SetUp() override {
+        const char* game = std::getenv("ZO_GAME_DIR");
+        const std::string gameDir = game ? game : "../game";
+        const std::string probe = gameDir + "/3D/cs/Warp_0025.wp";
+        ASSERT_TRUE(std::ifstream(probe).good()) << probe << " is missing: build demo_data";
+        workingDir = std::make_unique<zotest::ScopedWorkingDir>(gameDir);
+        ZoAnimation::RestartClock();
+        zotest::StartApplication(home.Path(), kOptions);
+        std::ofstream(home.Path() + "/Documents/Veridane Part 2/save.xml") << kSave;
+        Application* app = Application::Instance();
+        app->gameWarp.Init(&app->orientationLayout, &app->rotationAnim);
+        ASSERT_TRUE(app->gameWarp.Load("save.xml"));
+        pointer.SetWindowSize(800, 600);
+        for (int i = 0; i < 4; ++i)
+            Frame(100000);
+        ASSERT_EQ(Game().CurrentPath(), ZoString("3D/cs/Warp_0025.wp"));
+    }
+    void TearDown() override { zotest::StopApplication(); }
+
+    GameWarp& Game() { return Application::Instance()->gameWarp; }
+    PuzzleScreens& Puzzles() { return Game().features.puzzles; }
+    void Frame(uint64_t step = 10000) {
+        clock.Advance(step);
+        Application::Instance()->Frame();
+    }
+    bool Condition(const char* name) {
+        const ZoVariant value = Game().context.Global(name);
+        return value.GetKind() == ZoVariant::BOOLEAN && value.Bool();
+    }
+    // The player clicks the hotspot `name`: its puzzle opens with every
+    // picture of its screen in place.
+    XmlPuzzle& Open(const char* name, int index) {
+        const ZoWarp::AnimData* hotspot = Game().CurrentWarp()->FindEntry(name);
+        EXPECT_TRUE(hotspot && hotspot->shown) << name;
+        const std::string log = CapturedLog([&] { Game().CurrentWarp()->hitCallbacks.Call(name); });
+        XmlPuzzle& puzzle = *Puzzles().Puzzle(index);
+        EXPECT_TRUE(puzzle.IsAwake()) << name;
+        EXPECT_EQ(log.find("introuvable"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[ZoXMLGUI::Load]"), std::string::npos) << log;
+        for (auto& sprite : puzzle.Gui().sprites)
+            EXPECT_TRUE(sprite.value->texture) << name << ": " << sprite.key.CStr();
+        return puzzle;
+    }
+    // Interface point of the centre of liquids cell (column, row).
+    static std::pair<int, int> CellCentre(int column, int row) {
+        return {120 + 40 * column, 40 + 40 * row};
+    }
+    void DrawPath(const std::vector<std::pair<int, int>>& cells) {
+        auto at = CellCentre(cells.front().first, cells.front().second);
+        pointer.MoveTo(at.first, at.second);
+        pointer.Press();
+        for (size_t i = 1; i < cells.size(); ++i) {
+            at = CellCentre(cells[i].first, cells[i].second);
+            pointer.MoveTo(at.first, at.second);
+        }
+        pointer.Release();
+    }
+    // The colour drawn at interface point (x, y) of the 800 x 600 window by
+    // the last frame.
+    static uint32_t ColourAt(int x, int y) {
+        unsigned char rgba[4] = {0, 0, 0, 0};
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glReadPixels(x * 800 / 480, y * 600 / 320, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+    }
+    void FramesFor(uint64_t microseconds) {
+        for (uint64_t t = 0; t < microseconds; t += 50000)
+            Frame(50000);
+    }
+
+    ZoManualClock clock;
+    zotest::ScopedHome home;
+    std::unique_ptr<zotest::ScopedWorkingDir> workingDir;
+    zotest::ScreenPointer pointer;
+};
+
+TEST_F(DemoPuzzlesTest, PadlockOpensAtItsCode) {
+    Open("cade", 0);
+    const int code[4] = {1, 6, 4, 2};
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const int x = 156 + 56 * wheel;
+        if (code[wheel] <= 5)
+            for (int i = 0; i < code[wheel]; ++i)
+                pointer.Drag(x, 110, x, 170);
+        else
+            for (int i = 0; i < 10 - code[wheel]; ++i)
+                pointer.ClickAt(x, 140);
+    }
+    EXPECT_TRUE(Condition("padlockOpen"));
+    FramesFor(1100000);
+    EXPECT_FALSE(Puzzles().AnyOpen());
+    EXPECT_TRUE(Game().CurrentWarp()->IsActive());
+}
+
+// The puzzle screen lies over the scene and the in-game interface, and its
+// wheels over its background.
+TEST_F(DemoPuzzlesTest, PadlockScreenIsDrawnInFront) {
+    Open("cade", 0);
+    Frame();
+    EXPECT_EQ(ColourAt(150, 50), 0xc9a45cu);  // the lock's brass body
+    EXPECT_EQ(ColourAt(150, 105), 0xe8dcc0u); // the first wheel's digit card
+    // The help button's corner shows the stone behind the lock, dark grey.
+    const uint32_t corner = ColourAt(24, 26);
+    for (int shift : {16, 8, 0})
+        EXPECT_LT((corner >> shift) & 0xff, 0x40u) << std::hex << corner;
+}
+
+TEST_F(DemoPuzzlesTest, VoiceLeversAnswerTwelve) {
+    Open("voix", 1);
+    pointer.ClickAt(130, 69);  // left lever to its middle notch
+    pointer.ClickAt(350, 23);  // right lever to its bottom notch
+    pointer.ClickAt(240, 271); // the grille
+    EXPECT_TRUE(Condition("grilleSpoke"));
+    EXPECT_FALSE(Puzzles().AnyOpen());
+}
+
+TEST_F(DemoPuzzlesTest, ChestOpensAtFiveOneNine) {
+    Open("cofr", 2);
+    for (int i = 0; i < 5; ++i)
+        pointer.ClickAt(155, 164);
+    pointer.ClickAt(240, 164);
+    for (int i = 0; i < 9; ++i)
+        pointer.ClickAt(325, 164);
+    EXPECT_TRUE(Condition("chestOpen"));
+    EXPECT_FALSE(Puzzles().AnyOpen());
+}
+
+TEST_F(DemoPuzzlesTest, RoundDoorOpensWhenTheNotchesMeetTheGuide) {
+    Open("puer", 3);
+    for (auto clicks : {std::make_pair(40, 5), std::make_pair(100, 4), std::make_pair(130, 3)})
+        for (int i = 0; i < clicks.second; ++i)
+            pointer.ClickAt(240 + clicks.first, 160);
+    EXPECT_TRUE(Condition("roundDoorOpen"));
+    EXPECT_FALSE(Puzzles().AnyOpen());
+}
+
+TEST_F(DemoPuzzlesTest, ColumnSolvedInItsSixVariants) {
+    const int targets[6][2] = {{1, 4}, {2, 0}, {3, 2}, {5, 1}, {0, 3}, {4, 5}};
+    for (int v = 1; v <= 6; ++v) {
+        SCOPED_TRACE(v);
+        Open("capi", 5);
+        EXPECT_EQ(Puzzles().capilla.Variant(), v);
+        for (int i = 0; i < targets[v - 1][0]; ++i)
+            pointer.ClickAt(330, 235);
+        for (int i = 0; i < targets[v - 1][1]; ++i)
+            pointer.ClickAt(330, 105);
+        EXPECT_FALSE(Puzzles().AnyOpen());
+    }
+    EXPECT_TRUE(Condition("columnDone"));
+}
+
+TEST_F(DemoPuzzlesTest, LiquidsJoinTheirTwins) {
+    Open("liqu", 6);
+    for (const zotest::GridPath& path : zotest::LiquidsSolution())
+        DrawPath(path);
+    EXPECT_TRUE(Condition("liquidsJoined"));
+    FramesFor(1100000);
+    EXPECT_FALSE(Puzzles().AnyOpen());
+}
+
+TEST_F(DemoPuzzlesTest, VoiceScreenIsPerLanguage) {
+    ZoCore::Instance()->SetLanguage("fr");
+    EXPECT_EQ(ZoXMLGUI::ChooseFile("Texts/PuzzleVoix.xml"), ZoPath("Texts/fr/PuzzleVoix.xml"));
+    ZoCore::Instance()->SetLanguage("en");
+    EXPECT_EQ(ZoXMLGUI::ChooseFile("Texts/PuzzleVoix.xml"), ZoPath("Texts/en/PuzzleVoix.xml"));
+}
+
+} // namespace
