@@ -91,11 +91,6 @@ int Cooking::Compare(const ZoString& container) const {
     return 0;
 }
 
-void MoviePlayer::Play(const ZoString& video, const ZoString&) {
-    NotYet("MoviePlayer::Play", video.CStr());
-}
-void MoviePlayer::Stop() {}
-
 void PuzzleScreens::Show(int n, int) {
     char number[16];
     std::snprintf(number, sizeof number, "%d", n);

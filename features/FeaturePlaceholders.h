@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/MoviePlayer.h"
 #include "foundation/ZoString.h"
 
 // Stand-ins for the game features that scene scripts already call but that
@@ -46,12 +47,6 @@ public:
     void PushIngredientToTest(const ZoString& ingredient);
     // 0: no match, 1: valid so far, 2: finished.
     int Compare(const ZoString& container) const;
-};
-
-class MoviePlayer {
-public:
-    void Play(const ZoString& video, const ZoString& audio);
-    void Stop();
 };
 
 class PuzzleScreens {
