@@ -36,11 +36,21 @@ protected:
     zotest::TempDir dir;
 };
 
+// Pages of one frame each leave many pages waiting in the sync buffer once
+// the read-ahead has reached the end of the file: they are still shown.
 TEST_F(VideoDecoderTest, ReachesEveryFrameInOrderWithItsColourAndEndsAfterTheLast) {
-    for (bool vorbis : {false, true}) {
-        SCOPED_TRACE(vorbis ? "with a Vorbis track" : "video only");
+    struct {
+        const char* name;
+        bool vorbis, pagePerFrame;
+    } cases[] = {{"video only", false, false},
+                 {"with a Vorbis track", true, false},
+                 {"a page per frame", false, true},
+                 {"a page per frame with a Vorbis track", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         zotools::VideoSpec spec = IndexVideo(30);
-        spec.vorbis = vorbis;
+        spec.vorbis = c.vorbis;
+        spec.pagePerFrame = c.pagePerFrame;
         ZoVideoDecoder video("ZoVideo::open");
         ASSERT_TRUE(video.Open(Write("index.ogv", spec)));
         EXPECT_DOUBLE_EQ(video.Fps(), 25.0);
@@ -62,8 +72,10 @@ TEST_F(VideoDecoderTest, ReachesEveryFrameInOrderWithItsColourAndEndsAfterTheLas
 }
 
 TEST_F(VideoDecoderTest, SlowUpdatesDecodeEveryDueFrameAndConvertOnlyTheLast) {
+    zotools::VideoSpec spec = IndexVideo(50);
+    spec.pagePerFrame = true;
     ZoVideoDecoder video("ZoVideo::open");
-    ASSERT_TRUE(video.Open(Write("slow.ogv", IndexVideo(50))));
+    ASSERT_TRUE(video.Open(Write("slow.ogv", spec)));
     video.Begin();
     uint32_t converted = 0;
     for (int update = 0; update < 20; ++update) { // 10 updates per second

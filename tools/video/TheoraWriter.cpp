@@ -83,7 +83,7 @@ public:
         Flush(rest);
     }
 
-    bool Frame(const YCbCrFrame& frame, bool last, std::string& out) {
+    bool Frame(const YCbCrFrame& frame, bool flush, bool last, std::string& out) {
         th_ycbcr_buffer planes;
         planes[0] = {frame.width, frame.height, frame.width, const_cast<uint8_t*>(frame.y.data())};
         planes[1] = {frame.width / 2, frame.height / 2, frame.width / 2,
@@ -96,7 +96,8 @@ public:
         while (th_encode_packetout(encoder, last ? 1 : 0, &packet) > 0)
             ogg_stream_packetin(&stream, &packet);
         ogg_page page;
-        while ((last ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) > 0)
+        while ((flush || last ? ogg_stream_flush(&stream, &page)
+                              : ogg_stream_pageout(&stream, &page)) > 0)
             AppendPage(out, page);
         return true;
     }
@@ -171,7 +172,7 @@ std::string EncodeTheora(const VideoSpec& spec, const FramePainter& paint) {
     for (int i = 0; i < spec.frames; ++i) {
         frame.Resize(spec.FrameWidth(), spec.FrameHeight());
         paint(i, spec, frame);
-        if (!encoder.Frame(frame, i + 1 == spec.frames, rest))
+        if (!encoder.Frame(frame, spec.pagePerFrame, i + 1 == spec.frames, rest))
             return std::string();
     }
     if (spec.vorbis)

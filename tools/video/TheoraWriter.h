@@ -27,9 +27,10 @@ struct VideoSpec {
     int fpsNumerator = 25;
     int fpsDenominator = 1;
     int frames = 25;
-    int quality = 63;    // 0 to 63
-    int serial = 0x7A56; // fixed: the output is reproducible
-    bool vorbis = false; // add a muxed Vorbis tone as long as the video
+    int quality = 63;          // 0 to 63
+    int serial = 0x7A56;       // fixed: the output is reproducible
+    bool vorbis = false;       // add a muxed Vorbis tone as long as the video
+    bool pagePerFrame = false; // end an Ogg page after every frame
 
     int FrameWidth() const { return (offsetX + width + 15) / 16 * 16; }
     int FrameHeight() const { return (offsetY + height + 15) / 16 * 16; }

@@ -2,9 +2,11 @@
 //
 //   zo_videogen out.ogv [size=WxH] [offset=X,Y] [fps=N/D] [frames=N]
 //               [pattern=index|extremes|opening|ending] [quality=Q] [vorbis=1]
+//               [pages=full|frame]
 //
 // Defaults: size=64x48 offset=0,0 fps=25/1 frames=25 pattern=index
-// quality=63. vorbis=1 muxes a tone track as long as the video.
+// quality=63 pages=full. vorbis=1 muxes a tone track as long as the video;
+// pages=frame ends an Ogg page after every frame.
 #include "tools/video/TheoraWriter.h"
 #include "tools/video/VideoPatterns.h"
 
@@ -19,7 +21,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: zo_videogen out.ogv [size=WxH] [offset=X,Y] [fps=N/D] "
                          "[frames=N] [pattern=index|extremes|opening|ending] [quality=Q] "
-                         "[vorbis=1]\n");
+                         "[vorbis=1] [pages=full|frame]\n");
     return 2;
 }
 
@@ -44,6 +46,10 @@ bool Apply(const std::string& key, const std::string& value, VideoSpec& spec,
     if (key == "vorbis") {
         spec.vorbis = value == "1";
         return true;
+    }
+    if (key == "pages") {
+        spec.pagePerFrame = value == "frame";
+        return value == "frame" || value == "full";
     }
     if (key == "pattern") {
         pattern = value;
