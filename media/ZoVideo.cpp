@@ -1,37 +1,13 @@
 #include "media/ZoVideo.h"
 
 #include "media/ZoLanguageFirstPath.h"
-#include "media/ZoVideoRegistry.h"
-#include "render/ZoImg.h"
 
-namespace {
+ZoVideo::ZoVideo() : ZoVideoBase("ZoVideo::Open") {}
 
-ZoVideoRegistry<ZoVideo>& Videos() {
-    static ZoVideoRegistry<ZoVideo>* videos = new ZoVideoRegistry<ZoVideo>();
-    return *videos;
-}
-
-} // namespace
-
-ZoVideo::ZoVideo()
-    : playback(*this, "ZoVideo::Open"), onEnded(playback.onEnded), onStopped(playback.onStopped) {
-    Videos().Add(this);
-}
-
-ZoVideo::~ZoVideo() {
-    Videos().Remove(this);
-}
+ZoVideo::~ZoVideo() = default;
 
 bool ZoVideo::Open(const ZoString& path) {
-    return playback.Open(LanguageFirstPath(path));
-}
-
-void ZoVideo::UpdateAllVideos() {
-    Videos().UpdateAll();
-}
-
-uint32_t ZoVideo::Count() {
-    return Videos().Count();
+    return Playback().Open(LanguageFirstPath(path));
 }
 
 void ZoVideo::ShowVideoPicture(ZoImg* picture, bool fresh) {

@@ -1,35 +1,11 @@
 #include "media/ZoVideoLayout.h"
 
-#include "media/ZoVideoRegistry.h"
+ZoVideoLayout::ZoVideoLayout() : ZoVideoBase("ZoVideo::open") {}
 
-namespace {
-
-ZoVideoRegistry<ZoVideoLayout>& Layouts() {
-    static ZoVideoRegistry<ZoVideoLayout>* layouts = new ZoVideoRegistry<ZoVideoLayout>();
-    return *layouts;
-}
-
-} // namespace
-
-ZoVideoLayout::ZoVideoLayout()
-    : playback(*this, "ZoVideo::open"), onEnded(playback.onEnded), onStopped(playback.onStopped) {
-    Layouts().Add(this);
-}
-
-ZoVideoLayout::~ZoVideoLayout() {
-    Layouts().Remove(this);
-}
+ZoVideoLayout::~ZoVideoLayout() = default;
 
 bool ZoVideoLayout::open(const ZoString& path) {
-    return playback.Open(path);
-}
-
-void ZoVideoLayout::UpdateAllVideos() {
-    Layouts().UpdateAll();
-}
-
-uint32_t ZoVideoLayout::Count() {
-    return Layouts().Count();
+    return Playback().Open(path);
 }
 
 void ZoVideoLayout::ShowVideoPicture(ZoImg* picture, bool fresh) {

@@ -49,11 +49,7 @@ const Clip& ClipOf(int width, int height) {
     static Clips clips;
     Clip& clip = clips[width];
     if (clip.bytes.empty()) {
-        zotools::VideoSpec spec;
-        spec.width = width;
-        spec.height = height;
-        spec.fpsNumerator = kFps;
-        spec.frames = kFrames;
+        zotools::VideoSpec spec = zotools::VideoSpec::Sized(width, height, 0, 0, kFps, kFrames);
         spec.quality = 40;
         clip.bytes = zotools::EncodeTheora(spec, zotools::PaintOpening);
         clip.path = "/tmp/zo-bench-video-" + std::to_string(getpid()) + "-" +

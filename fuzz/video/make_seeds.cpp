@@ -17,13 +17,7 @@ using namespace zotools;
 namespace {
 
 VideoSpec Spec(int width, int height, int x, int y, int fps, int frames, bool vorbis) {
-    VideoSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.offsetX = x;
-    spec.offsetY = y;
-    spec.fpsNumerator = fps;
-    spec.frames = frames;
+    VideoSpec spec = VideoSpec::Sized(width, height, x, y, fps, frames);
     spec.vorbis = vorbis;
     spec.quality = 20;
     return spec;

@@ -10,14 +10,7 @@ namespace zotest {
 
 zotools::VideoSpec IndexVideo(int frames, int fpsNumerator, int width, int height, int offsetX,
                               int offsetY) {
-    zotools::VideoSpec spec;
-    spec.frames = frames;
-    spec.fpsNumerator = fpsNumerator;
-    spec.width = width;
-    spec.height = height;
-    spec.offsetX = offsetX;
-    spec.offsetY = offsetY;
-    return spec;
+    return zotools::VideoSpec::Sized(width, height, offsetX, offsetY, fpsNumerator, frames);
 }
 
 Rgb8 ExpectedRgb(uint8_t y, uint8_t cb, uint8_t cr) {

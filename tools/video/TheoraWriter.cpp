@@ -11,6 +11,17 @@
 
 namespace zotools {
 
+VideoSpec VideoSpec::Sized(int width, int height, int x, int y, int fps, int frames) {
+    VideoSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.offsetX = x;
+    spec.offsetY = y;
+    spec.fpsNumerator = fps;
+    spec.frames = frames;
+    return spec;
+}
+
 void YCbCrFrame::Resize(int frameWidth, int frameHeight) {
     width = frameWidth;
     height = frameHeight;

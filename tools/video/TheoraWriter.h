@@ -32,6 +32,10 @@ struct VideoSpec {
     bool vorbis = false;       // add a muxed Vorbis tone as long as the video
     bool pagePerFrame = false; // end an Ogg page after every frame
 
+    // A picture of width x height at (x, y) in its frame, `frames` frames at
+    // `fps` per second; the other fields keep their defaults.
+    static VideoSpec Sized(int width, int height, int x, int y, int fps, int frames);
+
     int FrameWidth() const { return (offsetX + width + 15) / 16 * 16; }
     int FrameHeight() const { return (offsetY + height + 15) / 16 * 16; }
 };
