@@ -10,13 +10,21 @@
 #include "tools/video/VideoPatterns.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
+#include <map>
 #include <string>
 
 using zotest::Distance;
 using zotest::ExpectedRgb;
 using zotest::IndexVideo;
 using zotest::NearestIndexFrame;
+
+// Under AddressSanitizer any allocation above this fails the test at once: a
+// header announcing a huge picture must be refused before anything is made.
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=512";
+}
 
 namespace {
 
@@ -237,6 +245,52 @@ TEST_F(VideoDecoderTest, RefusesBrokenFilesWithTheirLogLines) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find(
                   "[ZoVideo::open] Le fichier " + dir.Path() + "/none.ogv ne peux etre ouvert.\n"),
               std::string::npos);
+}
+
+// The first page (the identification header) with some of its fields
+// rewritten and its checksum made right again, so that the header decoder
+// reads the new values.
+std::string WithIdentification(std::string file, const std::map<size_t, uint8_t>& bytes) {
+    const size_t body = 27 + uint8_t(file[26]); // page header + lacing values
+    for (const auto& byte : bytes)
+        file[body + byte.first] = char(byte.second);
+    ogg_page page;
+    page.header = reinterpret_cast<unsigned char*>(&file[0]);
+    page.header_len = long(body);
+    page.body = reinterpret_cast<unsigned char*>(&file[body]);
+    page.body_len = 0;
+    for (size_t i = 0; i < uint8_t(file[26]); ++i)
+        page.body_len += uint8_t(file[27 + i]);
+    ogg_page_checksum_set(&page);
+    return file;
+}
+
+TEST_F(VideoDecoderTest, RefusesHeadersWithSizesBeyondWhatItTakes) {
+    const std::string good = zotools::EncodeTheora(IndexVideo(3), zotools::PaintIndex);
+    // Identification header: frame width and height in macroblocks at 10 and
+    // 12 (16 bits each), picture width and height at 14 and 17 (24 bits),
+    // frame rate numerator and denominator at 22 and 26 (32 bits).
+    struct {
+        const char* name;
+        std::map<size_t, uint8_t> bytes;
+    } cases[] = {
+        {"a frame of 65520 x 65520", {{10, 0x0F}, {11, 0xFF}, {12, 0x0F}, {13, 0xFF}}},
+        {"a frame of 8192 x 4096",
+         {{10, 0x02}, {11, 0x00}, {12, 0x01}, {13, 0x00}, {15, 0x20}, {16, 0x00}}},
+        {"no frame rate", {{22, 0}, {23, 0}, {24, 0}, {25, 0}}},
+        {"a zero frame rate divisor", {{26, 0}, {27, 0}, {28, 0}, {29, 0}}},
+        {"a picture wider than its frame", {{14, 0x00}, {15, 0x01}, {16, 0x00}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoVideoDecoder video("ZoVideo::open");
+        testing::internal::CaptureStdout();
+        const std::string file = dir.WriteFile("sizes.ogv", WithIdentification(good, c.bytes));
+        EXPECT_FALSE(video.Open(ZoString(file.c_str())));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("La lecture des headers du fichier"), std::string::npos) << log;
+        EXPECT_EQ(video.Picture()->width, 0u);
+    }
 }
 
 TEST_F(VideoDecoderTest, AVideoCutInItsDataPlaysWhatItHasAndEnds) {
