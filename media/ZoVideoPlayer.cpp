@@ -30,13 +30,17 @@ void ZoVideoPlayer::SetAudioFile(const ZoString& path) {
 }
 
 void ZoVideoPlayer::TogglePlay() {
+    // A player without sound has no music to start.
+    const bool sound = !music.Name().IsEmpty();
     if (video.IsPlaying()) {
         video.Pause();
-        music.Pause();
+        if (sound)
+            music.Pause();
         onPause.Call();
     } else {
         video.Play();
-        music.Play();
+        if (sound)
+            music.Play();
         onPlay.Call();
     }
 }
