@@ -4,7 +4,7 @@
 #include "media/ZoVideoLayout.h"
 #include "platform/ZoMainWindow.h"
 #include "render/ZoRenderer.h"
-#include "support/GLTestWindow.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TempDir.h"
 #include "support/VideoTestFiles.h"
 #include "tools/video/VideoPatterns.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const int kSide = 64;
+const int kSide = 64; // the suite window's side
 
 // The picture's top half white and its bottom half black; from frame 5 on
 // the bottom half turns grey.
@@ -25,20 +25,10 @@ void PaintHalves(int index, const zotools::VideoSpec& spec, zotools::YCbCrFrame&
         }
 }
 
-class VideoDrawDisplayTest : public ::testing::Test {
+class VideoDrawDisplayTest : public zotest::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        gl = new zotest::GLTestWindow(kSide, kSide);
-        if (gl->Ok())
-            ZoRenderer::Instance()->Init();
-    }
-    static void TearDownTestSuite() {
-        delete gl;
-        gl = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(gl->Ok()) << gl->Error();
-        gl->MakeCurrent();
+        ScreenTest::SetUp();
         window = ZoMainWindow::Instance();
         window->camera.SetProjectionType(ZoCamera::ORTHOGRAPHIC);
         window->SetSize({kSide, kSide, 0});
@@ -54,13 +44,9 @@ protected:
     }
     zotest::Pixel At(int x, int y) { return gl->ReadPixelTopDown(x, y); }
 
-    static zotest::GLTestWindow* gl;
-    ZoManualClock clock;
     ZoMainWindow* window = nullptr;
     zotest::TempDir dir;
 };
-
-zotest::GLTestWindow* VideoDrawDisplayTest::gl = nullptr;
 
 TEST_F(VideoDrawDisplayTest, ThePictureStandsUprightAndFollowsThePlay) {
     const std::string path = dir.WriteFile(
