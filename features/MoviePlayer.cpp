@@ -1,5 +1,6 @@
 #include "features/MoviePlayer.h"
 
+#include "foundation/ZoLog.h"
 #include "game/Application.h"
 #include "game/GameWarp.h"
 #include "gui/ZoButtonLayout.h"
@@ -30,8 +31,12 @@ void MoviePlayer::Play(GameWarp& owner, const ZoString& video, const ZoString& a
     running = true;
     owner.SetInteraction(false);
     ZoVideoLayout* layout = gui.VideoLayout("video");
-    if (!layout)
+    if (!layout) {
+        // Nothing could end it: the movie is over at once.
+        Log("[MoviePlayer::Play] Pas de layout video : %s se termine aussitot.\n", video.CStr());
+        OnVideoStopped();
         return;
+    }
     Hook(layout);
     layout->open(video);
     layout->SetVisible(true);

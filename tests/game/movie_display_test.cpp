@@ -119,6 +119,15 @@ TEST_F(MovieTest, TheApplicationMusicComesBackOnlyWithTheMusicOption) {
     }
 }
 
+TEST_F(MovieTest, WithoutAVideoLayoutTheMovieEndsAtOnce) {
+    ASSERT_FALSE(HasFatalFailure());
+    Game().inGame.Unload();
+    const std::string log = zotest::CapturedLog([&] { PlayMovie(); });
+    EXPECT_NE(log.find("[MoviePlayer::Play] Pas de layout video"), std::string::npos) << log;
+    EXPECT_EQ(Trace(), "finished Videos/clip.ogv;");
+    EXPECT_TRUE(Game().Interaction());
+}
+
 // OnMovieFinished may start the next movie at once: it plays in full and
 // reports its own end.
 TEST_F(MovieTest, TheNextMovieMayStartFromOnMovieFinished) {
