@@ -84,7 +84,3 @@ int Cooking::Compare(const ZoString& container) const {
     return 0;
 }
 
-void MoviePlayer::Play(const ZoString& video, const ZoString&) {
-    NotYet("MoviePlayer::Play", video.CStr());
-}
-void MoviePlayer::Stop() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/Dialog2.h"
+#include "features/MoviePlayer.h"
 #include "features/Question2.h"
 #include "foundation/ZoString.h"
 #include "puzzles/PuzzleScreens.h"
@@ -43,12 +44,6 @@ public:
     void PushIngredientToTest(const ZoString& ingredient);
     // 0: no match, 1: valid so far, 2: finished.
     int Compare(const ZoString& container) const;
-};
-
-class MoviePlayer {
-public:
-    void Play(const ZoString& video, const ZoString& audio);
-    void Stop();
 };
 
 // The features a game owns, reached by the script functions.

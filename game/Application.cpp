@@ -6,6 +6,8 @@
 #include "gui/ZoAnimation.h"
 #include "gui/ZoGuiCamera.h"
 #include "media/ZoSoundManager.h"
+#include "media/ZoVideo.h"
+#include "media/ZoVideoLayout.h"
 #include "platform/ZoFile.h"
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoInterfaceSpace.h"
@@ -195,7 +197,8 @@ bool Application::Frame() {
     ZoInputMgr::Instance()->Update();
     ZoTimer::UpdateAll();
     ZoAnimation::UpdateAll();
-    // Videos join the frame here once they exist.
+    ZoVideo::UpdateAllVideos();
+    ZoVideoLayout::UpdateAllVideos();
     gameWarp.Update();
     gameWarp.Draw();
     window->UpdateAll();

@@ -226,7 +226,7 @@ void ShowPuzzleCapilla(lua_State* L, double v) {
 
 void PlayMovie(lua_State* L, const char* video, const char* audio) {
     if (GameWarp* game = Game(L))
-        game->features.movies.Play(Text(video), Text(audio));
+        game->features.movies.Play(*game, Text(video), Text(audio));
 }
 
 void SetFOV(lua_State* L, double degrees) {

@@ -9,6 +9,7 @@
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoSpriteLayout.h"
 #include "media/ZoSoundManager.h"
+#include "media/ZoVideoLayout.h"
 #include "platform/ZoInputMgr.h"
 #include "warp/ZoWarp.h"
 
@@ -108,6 +109,7 @@ void GameWarp::Shutdown() {
     pending = PendingChange();
     StopGameTimers();
     transition.Finish();
+    features.movies.Abort();
     UnwireInterface();
     notifier.Clear();
     comics.Unload();

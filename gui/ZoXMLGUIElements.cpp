@@ -257,9 +257,12 @@ void ZoXMLGUI::CreateImage(const TiXmlElement& element, const ZoString& fullName
 
 void ZoXMLGUI::CreateVideoPlayer(const TiXmlElement& element, const ZoString& fullName) {
     ZoVideoPlayer* player = new ZoVideoPlayer();
-    player->SetVideoFile(TextOf(R::Attribute(element, "video_file")));
-    player->SetAudioFile(TextOf(R::Attribute(element, "audio_file")));
     player->SetParent(this);
+    // "show_first_frame" is accepted: the first frame always shows.
+    if (const char* audio = R::Attribute(element, "audio_file"))
+        player->SetAudioFile(ZoFile::ResolvePath(ZoString(audio), folder));
+    if (const char* video = R::Attribute(element, "video_file"))
+        player->SetVideoFile(ZoFile::ResolvePath(ZoString(video), folder));
     videoPlayers.Insert(fullName, player);
     lastKind = VIDEO_PLAYER;
 }

@@ -8,6 +8,7 @@
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoListLayout.h"
 #include "gui/ZoSpriteLayout.h"
+#include "media/ZoVideoLayout.h"
 #include "script/ZoLuaGUIBindings.h"
 
 #include <lua.hpp>

@@ -20,11 +20,10 @@ class ZoListLayout;
 class ZoSpriteLayout;
 
 class ZoTextLayout;
+class ZoVideoLayout;
 
-// Videos have no layout class of their own yet: they are plain layouts, and
-// lookups by kind and name work all the same.
 using ZoLuaGUITextLayout = ZoTextLayout;
-using ZoLuaGUIVideoLayout = ZoLayout;
+using ZoLuaGUIVideoLayout = ZoVideoLayout;
 
 using ZoLayoutVectorAnimation = ZoCurveAnim2<ZoLayout, ZoVector3f32>;
 using ZoColorAnimation = ZoCurveAnim2<Zo3DObject2, ZoColor>;

@@ -3,6 +3,7 @@
 #include "gui/ZoListLayout.h"
 #include "gui/ZoSpriteLayout.h"
 #include "gui/ZoTextLayout.h"
+#include "media/ZoVideoLayout.h"
 #include "script/ZoLuaGUIBindings.h"
 
 namespace ZoLuaGUIBindings {
@@ -13,9 +14,13 @@ bool Is(const char* key, const char* wanted) {
     return std::strcmp(key, wanted) == 0;
 }
 
-// Layout kinds without keys of their own (videos, until their class exists).
+// Layout kinds without keys of their own.
 void ApplySharedKeys(ZoLuaGUI&, ZoLayout* layout, const char* key, lua_State* L) {
     ApplyLayoutKey(layout, key, L);
+}
+
+void ApplyVideoKey(ZoLuaGUI&, ZoVideoLayout* video, const char* key, lua_State* L) {
+    ApplyLayoutKey(video, key, L);
 }
 
 void ApplyTextKey(ZoLuaGUI&, ZoTextLayout* text, const char* key, lua_State* L) {
@@ -111,7 +116,7 @@ const Kind<ZoCheckboxLayout> checkboxKind = {"checkboxLayoutBindings", &ZoLuaGUI
 const Kind<ZoLuaGUITextLayout> textKind = {"textLayoutBindings", &ZoLuaGUI::textLayouts,
                                            PROPERTIES_AND_CHILDREN, ApplyTextKey};
 const Kind<ZoLuaGUIVideoLayout> videoKind = {"videoLayoutBindings", &ZoLuaGUI::videoLayouts,
-                                             PROPERTIES_AND_CHILDREN, ApplySharedKeys};
+                                             PROPERTIES_AND_CHILDREN, ApplyVideoKey};
 
 } // namespace
 

@@ -45,7 +45,7 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "ImportAnimationWarp", "LookAt", "DisplayBD", "Notify", "ChangeWarp",
                        "TakeObject", "ShowHealth", "HideHealth", "SetHealth",
                        "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer",
-                       "ShowPuzzle", "ShowPuzzleCapilla" } do
+                       "ShowPuzzle", "ShowPuzzleCapilla", "PlayMovie" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -235,6 +235,9 @@ void DemoSceneScripts::Check(const Call& call) {
     } else if (name == "ImportAnimationWarp") {
         imported = std::make_unique<Panorama>();
         EXPECT_TRUE(imported->Load(call.at(1)));
+    } else if (name == "PlayMovie") {
+        EXPECT_TRUE(ZoFile::Exists(call.at(1).c_str()));
+        EXPECT_TRUE(ZoFile::Exists(call.at(2).c_str()));
     } else if (name == "ChangeWarp") {
         const std::string target = call.at(1).substr(3);
         EXPECT_TRUE(panorama->HasExit(target)) << "not a neighbour";
@@ -282,7 +285,9 @@ TEST_F(DemoSceneScripts, EveryReachableSceneSetsUpItsExitsAndLeadsBack) {
 
 TEST_F(DemoSceneScripts, TheSatchelStaysTakenAndTheIntroPlaysOnce) {
     Calls first = Enter("3D/cs/Warp_0019.wp");
-    EXPECT_TRUE(Has(first, {"DisplayBD", "intro", "3", "true"}));
+    EXPECT_TRUE(Has(first, {"PlayMovie", "Videos/Intro.ogv", "Sounds/Videos/Intro.ogg"}));
+    EXPECT_TRUE(Has(Callback("OnMovieFinished", ZoVariant("Videos/Intro.ogv")),
+                    {"DisplayBD", "intro", "3", "true"}));
     EXPECT_TRUE(Has(first, {"PutObject", "sac"}));
     EXPECT_TRUE(Has(first, {"SetMarker", "sac", "1"}));
     Calls taking = Hit("sac");
@@ -291,7 +296,7 @@ TEST_F(DemoSceneScripts, TheSatchelStaysTakenAndTheIntroPlaysOnce) {
     Enter("3D/cs/Warp_0020.wp");
     Calls again = Enter("3D/cs/Warp_0019.wp");
     for (const Call& call : again) {
-        EXPECT_NE(call[0], "DisplayBD");
+        EXPECT_NE(call[0], "PlayMovie");
         EXPECT_FALSE(call[0] == "PutObject" && call[1] == "sac");
     }
     bool hasSatchel = false;
@@ -306,6 +311,13 @@ TEST_F(DemoSceneScripts, TheBellRopeIsPulledOnceAndComesBackToRest) {
     EXPECT_TRUE(Has(finished, {"PlaySound", "Sounds/SFX/Cloche.wav", "1"}));
     EXPECT_TRUE(Has(finished, {"AnimationSetToStart", "cord", "true"}));
     EXPECT_TRUE(Has(finished, {"SetMarker", "cord", "2"}));
+    // The second ringing shows the ending video, once.
+    Hit("cord");
+    EXPECT_TRUE(Has(Callback("OnAnimationFinished", ZoVariant("cord")),
+                    {"PlayMovie", "Videos/Fin.ogv", "Sounds/Videos/Fin.ogg"}));
+    Hit("cord");
+    for (const Call& call : Callback("OnAnimationFinished", ZoVariant("cord")))
+        EXPECT_NE(call[0], "PlayMovie");
 }
 
 TEST_F(DemoSceneScripts, TheCellarColdShowsHealthAndSendsThePlayerBackUp) {

@@ -5,6 +5,7 @@
 #include "gui/ZoListLayout.h"
 #include "gui/ZoSpriteLayout.h"
 #include "gui/ZoTextLayout.h"
+#include "media/ZoVideoLayout.h"
 #include "script/ZoLuaGUI.h"
 #include "support/LuaTestSupport.h"
 #include "support/TempDir.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the start of the demo as a player does, with real X pointer events
 # (xdotool) and real screenshots (ImageMagick): "New game" in the main menu,
-# the courtyard shown once the opening comic has ended (its sky seen at the
+# the opening video skipped, the courtyard shown once the opening comic has
+# ended (its sky seen at the
 # top of the window), a click on the library door, the library entered (its
 # script's log line), then back to the main menu and Quit. The automatic
 # save names the library, the scene the player was in.
@@ -67,6 +68,21 @@ window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
 # "New game" is the first of the menu's five buttons: (0.5, 0.6) of the
 # window less two steps of 60 pixels.
 click_until 400 240 "$log" "[demo] entered Warp_0019"
+
+# The opening video: a click on the screen shows its skip button at the
+# bottom right, (0.82, 0.92) of the window, which ends it.
+skipped=""
+for _ in $(seq 30); do
+  xdotool mousemove --window "$window" 400 300 click 1 2>/dev/null || true
+  sleep 0.3
+  xdotool mousemove --window "$window" 656 552 click 1 2>/dev/null || true
+  sleep 0.5
+  if grep -qF "[demo] video finished: Videos/Intro.ogv" "$log"; then
+    skipped=1
+    break
+  fi
+done
+[ -n "$skipped" ] || fail "the opening video did not end after clicks on its skip button"
 
 # The opening comic covers the scene for a few seconds; then the courtyard's
 # sky is seen along the top of the window.

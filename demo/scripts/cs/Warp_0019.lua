@@ -31,8 +31,16 @@ function OnWarpEnter()
     else
         LookAt(0, 0)
     end
+    -- A new game opens with the story video, then the comic.
     if not introSeen then
         introSeen = true
+        PlayMovie("Videos/Intro.ogv", "Sounds/Videos/Intro.ogg")
+    end
+end
+
+function OnMovieFinished(path)
+    PrintDebugMessage("[demo] video finished: " .. path .. "\n")
+    if path == "Videos/Intro.ogv" then
         DisplayBD("intro", 3, true)
     end
 end

@@ -47,6 +47,11 @@ function OnAnimationFinished(name)
         if not bellRung then
             bellRung = true
             Notify("notify.bell")
+        elseif not endingSeen then
+            -- Until the tower is built, the bell rung a second time shows
+            -- the ending video.
+            endingSeen = true
+            PlayMovie("Videos/Fin.ogv", "Sounds/Videos/Fin.ogg")
         end
         AnimationSetToStart("cord", true)
         SetMarker("cord", 2)
