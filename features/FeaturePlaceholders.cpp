@@ -2,7 +2,6 @@
 
 #include "foundation/ZoLog.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -83,4 +82,3 @@ int Cooking::Compare(const ZoString& container) const {
     NotYet("Cooking::Compare", container.CStr());
     return 0;
 }
-
