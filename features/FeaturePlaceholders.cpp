@@ -12,42 +12,6 @@ void NotYet(const char* operation, const char* argument = "") {
 
 } // namespace
 
-void Inventory::ShowMenu() {
-    NotYet("Inventory::ShowMenu");
-}
-void Inventory::Add(const ZoString& id, bool) {
-    NotYet("Inventory::Add", id.CStr());
-}
-void Inventory::Remove(const ZoString& id) {
-    NotYet("Inventory::Remove", id.CStr());
-}
-void Inventory::RemoveSelected() {
-    NotYet("Inventory::RemoveSelected");
-}
-bool Inventory::Selected(const ZoString& id) const {
-    NotYet("Inventory::Selected", id.CStr());
-    return false;
-}
-int Inventory::Count(const ZoString& id) const {
-    NotYet("Inventory::Count", id.CStr());
-    return 0;
-}
-void Inventory::AddTool(const ZoString& id, bool) {
-    NotYet("Inventory::AddTool", id.CStr());
-}
-void Inventory::ShowToolBox(const ZoString& name) {
-    NotYet("Inventory::ShowToolBox", name.CStr());
-}
-void Inventory::HideBox() {
-    NotYet("Inventory::HideBox");
-}
-void Inventory::SetDressable(const char* character, bool) {
-    NotYet("Inventory::SetDressable", character);
-}
-void Inventory::SetWartVisible(bool) {
-    NotYet("Inventory::SetWartVisible");
-}
-
 void DialogPlayer::PushLine(const ZoString& id, const ZoString&, int) {
     NotYet("DialogPlayer::PushLine", id.CStr());
 }

@@ -1,26 +1,12 @@
 #pragma once
 
+#include "features/InventoryMenu.h"
 #include "foundation/ZoString.h"
 
 // Stand-ins for the game features that scene scripts already call but that
 // the game does not have yet: each operation writes one log line naming
 // itself and its argument, and answers as an empty feature would. Each
 // feature replaces its stand-in here when it arrives.
-
-class Inventory {
-public:
-    void ShowMenu();
-    void Add(const ZoString& id, bool notify);
-    void Remove(const ZoString& id);
-    void RemoveSelected();
-    bool Selected(const ZoString& id) const;
-    int Count(const ZoString& id) const;
-    void AddTool(const ZoString& id, bool notify);
-    void ShowToolBox(const ZoString& name);
-    void HideBox();
-    void SetDressable(const char* character, bool allowed);
-    void SetWartVisible(bool visible);
-};
 
 class DialogPlayer {
 public:
@@ -61,7 +47,7 @@ public:
 
 // The features a game owns, reached by the script functions.
 struct GameFeatures {
-    Inventory inventory;
+    InventoryMenu inventoryMenu;
     DialogPlayer dialogs;
     DocumentsBrowser documents;
     Cooking cooking;

@@ -99,6 +99,9 @@ public:
     // The portrait transition back to the main menu, then the end of the
     // game.
     void FinishGame();
+    // The player leaves for the main menu: the game saves, then ends as
+    // FinishGame ends it. Asked for again meanwhile, nothing more happens.
+    void ReturnToMainMenu();
     // The localised text named `id`, or null.
     const ZoString* LocalisedText(const ZoString& id) const;
 

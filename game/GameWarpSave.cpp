@@ -55,6 +55,7 @@ bool GameWarp::Save(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
+    features.inventoryMenu.inventory.Save(document);
     AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
     TiXmlElement* orientation = AddElement(document, "Orientation");
     SetFloat(orientation, "x", view.yaw);
@@ -82,8 +83,10 @@ bool GameWarp::Load(const ZoString& name) {
     playTimer.Start();
     health.Reset();
     breakerState = 0;
+    features.inventoryMenu.inventory.Reset();
     const ZoString path = BackupPath(name);
     if (!ZoFile::Exists(path)) {
+        features.inventoryMenu.inventory.toolBox.RunScript(&context);
         ChangeWarp(kFirstScene, false);
         return true;
     }
@@ -94,6 +97,7 @@ bool GameWarp::Load(const ZoString& name) {
         return false;
     }
     const ZoString scene = Restore(document);
+    features.inventoryMenu.inventory.toolBox.RunScript(&context);
     ChangeWarp(scene, false);
     return true;
 }
@@ -101,6 +105,8 @@ bool GameWarp::Load(const ZoString& name) {
 // Puts back what the document holds and answers the scene to enter.
 ZoString GameWarp::Restore(TiXmlDocument& document) {
     context.LoadGlobals(&document);
+    if (const TiXmlElement* inventory = document.FirstChildElement("Inventory"))
+        features.inventoryMenu.inventory.Restore(*inventory);
     ZoString scene(kFirstScene);
     if (const TiXmlElement* warp = document.FirstChildElement("WarpName"))
         if (const char* text = warp->Attribute("name"))
