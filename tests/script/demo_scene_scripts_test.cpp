@@ -44,7 +44,9 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "StartAnimation", "StartAnimationPart", "AnimationSetToStart",
                        "ImportAnimationWarp", "LookAt", "DisplayBD", "Notify", "ChangeWarp",
                        "TakeObject", "ShowHealth", "HideHealth", "SetHealth",
-                       "StartHealthTimer", "StopHealthTimer" } do
+                       "StartHealthTimer", "StopHealthTimer", "Selected", "AddToBag",
+                       "RemoveFromBag", "RemoveObject", "AddTool", "SetAurelDressable",
+                       "SetMonkDressable", "SetWartVisible" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -278,7 +280,8 @@ TEST_F(DemoSceneScripts, TheSatchelStaysTakenAndTheIntroPlaysOnce) {
     EXPECT_TRUE(Has(first, {"PutObject", "sac"}));
     EXPECT_TRUE(Has(first, {"SetMarker", "sac", "1"}));
     Calls taking = Hit("sac");
-    EXPECT_TRUE(Has(taking, {"TakeObject", ""}));
+    EXPECT_TRUE(Has(taking, {"TakeObject", "A_Sacoche"}));
+    EXPECT_TRUE(Has(taking, {"AddTool", "O_Chiffon"}));
     EXPECT_TRUE(Has(taking, {"Notify", "notify.satchel"}));
     Enter("3D/cs/Warp_0020.wp");
     Calls again = Enter("3D/cs/Warp_0019.wp");

@@ -10,8 +10,8 @@ function OnWarpEnter()
     PlaySound("Sounds/Ambiance/Cour.ogg", -1)
     SetMarker(library, 0)
     SetMarker(kitchen, 0)
-    StartAnimation("font")
-    SetMarker("font", -1) -- only to look at
+    StartAnimation("font", -1, true)
+    SetMarker("font", -1) -- no marker: only to look at, or to dip something in
     if not sac then
         PutObject("sac")
         SetMarker("sac", 1)
@@ -30,6 +30,10 @@ function OnWarpEnter()
     end
     if not introSeen then
         introSeen = true
+        -- Ysolde arrives in her own clothes; Aurel's are in the satchel.
+        DRESS_YSOLDE = true
+        DRESS_AUREL = false
+        DRESS_MONK = false
         DisplayBD("intro", 3, true)
     end
 end
@@ -40,12 +44,21 @@ end
 
 function OnWarpObjectHit(name)
     if name == "sac" then
-        -- Sets the condition `sac`, so the satchel stays gone.
-        TakeObject("")
-        SetMarker("sac", -1)
-        hasSatchel = true
-        PlaySound("Sounds/SFX/N_prendre.wav", 1)
-        Notify("notify.satchel")
+        -- Sets the condition `sac`, so the satchel stays gone. Inside it:
+        -- a cloth, a screwdriver and Aurel's spare clothes.
+        TakeObject("A_Sacoche")
+        if sac then
+            SetMarker("sac", -1)
+            hasSatchel = true
+            AddTool("O_Chiffon")
+            AddTool("O_Tournevis")
+            SetAurelDressable(true)
+            SetWartVisible(true)
+            Notify("notify.satchel")
+        end
+    elseif name == "font" and Selected("A_Sacoche") then
+        PrintDebugMessage("[demo] the satchel on the fountain\n")
+        Notify("inventory.fountain")
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
