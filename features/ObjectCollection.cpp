@@ -190,10 +190,13 @@ void ObjectCollection::Select(InventoryObject* object) {
         const ZoVector3f32 at = SlotOf(object)->PositionProperty();
         marker->SetPosition(ZoVector3f32(at.x, at.y, marker->PositionProperty().z));
     }
+    // The markup is read as XML: the line break is closed and the texts
+    // are escaped, or the whole text would be refused.
     if (text)
         text->SetText(ZoString("<section style=\"center\" /><color ") + style.textColour +
                       "/><font file=\"Common/Fonts/Colaborate-Regular_r_24.zof\" />" +
-                      texts.Name(object->Id()) + "<br>" + texts.Description(object->Id()));
+                      ObjectTexts::Escaped(texts.Name(object->Id())) + "<br/>" +
+                      ObjectTexts::Escaped(texts.Description(object->Id())));
 }
 
 void ObjectCollection::ShowPage(int n) {

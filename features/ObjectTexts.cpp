@@ -4,6 +4,8 @@
 #include "platform/ZoFile.h"
 #include "platform/ZoXMLFile.h"
 
+#include <string>
+
 bool ObjectTexts::Load(const ZoString* candidates, int count, const char* operation) {
     document.Clear();
     ZoString path = count > 0 ? candidates[count - 1] : ZoString();
@@ -30,4 +32,10 @@ ZoString ObjectTexts::Attribute(const ZoString& id, const char* attribute) const
         return ZoString(text ? text : "");
     }
     return ZoString();
+}
+
+ZoString ObjectTexts::Escaped(const ZoString& text) {
+    std::string escaped;
+    TiXmlBase::EncodeString(std::string(text.CStr()), &escaped);
+    return ZoString(escaped.c_str());
 }

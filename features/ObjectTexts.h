@@ -17,6 +17,8 @@ public:
     void Clear() { document.Clear(); }
 
     ZoString Name(const ZoString& id) const { return Attribute(id, "name"); }
+    // `text` made safe to put into text markup, which is read as XML.
+    static ZoString Escaped(const ZoString& text);
     ZoString Description(const ZoString& id) const { return Attribute(id, "description"); }
 
 private:

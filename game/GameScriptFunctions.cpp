@@ -54,7 +54,8 @@ void PlayPickUpSound() {
 
 // The object's (or tool's) name in a notification over the scene.
 void AnnounceTaken(GameWarp& game, const ZoString& name) {
-    game.notifier.Notify(ZoString(kNoticeStyle) + name, ZoString(), kNoticeGui);
+    game.notifier.Notify(ZoString(kNoticeStyle) + ObjectTexts::Escaped(name), ZoString(),
+                         kNoticeGui);
 }
 
 // `id` into the first free slot; a full grid keeps nothing, says so in the

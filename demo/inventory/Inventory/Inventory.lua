@@ -2,7 +2,8 @@
 -- arrows and their diodes, the magnifier and the three dress checkboxes on
 -- the right, the selection frame and the selected object's text below.
 -- Every page covers the grid, so a slot's position is also where the
--- selection frame goes.
+-- selection frame goes. A slot is empty while it has no child: its frame
+-- is a picture of the page, under it.
 
 local dir = "2D/Menus/Inventory/"
 local widgets = dofile("GUI/Widgets.lua")
@@ -13,12 +14,14 @@ local rows = {0.3, 0.75}
 local function page(n)
     local properties = { name = "page" .. n, sizeType = Percent, size = {1, 1, 0} }
     for i = 0, 5 do
+        local position = {columns[i % 3 + 1], rows[math.floor(i / 3) + 1], 0}
+        local name = "page" .. n .. "Slot" .. i
+        properties[#properties + 1] = ZoSpriteLayout{
+            name = name .. "Frame", image = dir .. "Slot.png",
+            sizeType = Pixel, size = {64, 64, 0}, position = position,
+        }
         properties[#properties + 1] = ZoLayout{
-            name = "page" .. n .. "Slot" .. i,
-            sizeType = Pixel,
-            size = {64, 64, 0},
-            position = {columns[i % 3 + 1], rows[math.floor(i / 3) + 1], 0},
-            widgets.filling("page" .. n .. "Slot" .. i .. "Frame", dir .. "Slot.png"),
+            name = name, sizeType = Pixel, size = {64, 64, 0}, position = position,
         }
     end
     return ZoLayout(properties)
@@ -69,8 +72,8 @@ ZoLayout{
             { position = {0.06, 0.38, 0} }),
         widgets.button("nextPage", dir .. "Next", 32, 32, {1.2, 1.2},
             { position = {0.78, 0.38, 0} }),
-        widgets.button("diode0", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.38, 0.76, 0} }),
-        widgets.button("diode1", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.46, 0.76, 0} }),
+        widgets.button("diode0", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.38, 0.69, 0} }),
+        widgets.button("diode1", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.46, 0.69, 0} }),
         ZoLayout{
             name = "checkboxes",
             sizeType = Percent,
@@ -81,11 +84,12 @@ ZoLayout{
             checkbox("aurel", "Aurel", 0.63),
             checkbox("monk", "Monk", 0.9),
         },
-        ZoTextLayout{
-            name = "text",
+        ZoLayout{
+            name = "textArea",
             sizeType = Percent,
-            size = {0.8, 0.2, 0},
-            position = {0.45, 0.9, 0},
+            size = {0.72, 0.2, 0},
+            position = {0.42, 0.86, 0},
+            ZoTextLayout{ name = "text", sizeType = Percent, size = {1, 1, 0}, position = {0.5, 0.5, 0} },
         },
     },
 }

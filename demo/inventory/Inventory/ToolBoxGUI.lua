@@ -1,10 +1,21 @@
 -- The tool box: the close-up of the object being examined on the left,
--- where its parts take clicks, and a column of tool slots on the right,
--- with the selected tool's name under it and a button back to the
--- inventory.
+-- where its parts take clicks, and a column of tool slots on the right;
+-- the selected tool's name over the foot of the close-up, and a button
+-- back to the inventory.
 
 local dir = "2D/Menus/Inventory/"
 local widgets = dofile("GUI/Widgets.lua")
+
+-- A slot is empty while it has no child: its frame lies under it.
+local function frame(i)
+    return ZoSpriteLayout{
+        name = "toolSlot" .. i .. "Frame",
+        image = dir .. "Slot.png",
+        sizeType = Pixel,
+        size = {64, 64, 0},
+        position = {0.5, 0.15 + 0.25 * i, 0},
+    }
+end
 
 local function slot(i)
     return ZoLayout{
@@ -12,7 +23,6 @@ local function slot(i)
         sizeType = Pixel,
         size = {64, 64, 0},
         position = {0.5, 0.15 + 0.25 * i, 0},
-        widgets.filling("toolSlot" .. i .. "Frame", dir .. "Slot.png"),
     }
 end
 
@@ -47,6 +57,7 @@ ZoLayout{
             sizeType = Percent,
             size = {0.2, 0.8, 0},
             position = {0.8, 0.45, 0},
+            frame(0), frame(1), frame(2),
             ZoLayout{ name = "page0", sizeType = Percent, size = {1, 1, 0}, slot(0), slot(1), slot(2) },
             ZoSpriteLayout{
                 name = "selectionSprite",
@@ -56,7 +67,14 @@ ZoLayout{
                 visible = false,
             },
         },
-        ZoTextLayout{ name = "text", sizeType = Percent, size = {0.8, 0.2, 0}, position = {0.45, 0.92, 0} },
+        -- The tool's name in white, over the close-up's dark foot.
+        ZoLayout{
+            name = "textArea",
+            sizeType = Percent,
+            size = {0.56, 0.16, 0},
+            position = {0.36, 0.76, 0},
+            ZoTextLayout{ name = "text", sizeType = Percent, size = {1, 1, 0}, position = {0.5, 0.5, 0} },
+        },
         widgets.button("quit", dir .. "Back", 48, 48, {1.2, 1.2}, { position = {0.95, 0.08, 0} }),
     },
 }

@@ -15,7 +15,14 @@ ZoLayout{
     name = "inventoryMenu",
     sizeType = Percent,
     size = {1, 1, 0},
-    widgets.filling("menuVeil", dir .. "Veil.png", { size = {1, 1, 0} }),
+    -- The veil takes the clicks meant for what lies behind the menu.
+    ZoButtonLayout{
+        name = "menuVeil",
+        sizeType = Percent,
+        size = {1, 1, 0},
+        upLayout = widgets.filling("menuVeilPicture", dir .. "Veil.png", { size = {1, 1, 0} }),
+        hitZone = ZoLayout{ name = "menuVeilZone", sizeType = Percent, size = {1, 1, 0} },
+    },
     ZoLayout{
         name = "menuArea",
         sizeType = Percent,

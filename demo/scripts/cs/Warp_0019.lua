@@ -1,6 +1,6 @@
 -- The landing and cloister courtyard, where a new game begins: the fountain
--- plays, the travel satchel waits on the flagstones, gulls glide overhead,
--- and doors lead to the library (north) and the kitchen (west).
+-- plays, the travel satchel waits on the flagstones by the well, gulls glide
+-- overhead, and doors lead to the library (north) and the kitchen (west).
 
 local library = "cs\\Warp_0020.wp"
 local kitchen = "cs\\Warp_0021.wp"
@@ -10,8 +10,10 @@ function OnWarpEnter()
     PlaySound("Sounds/Ambiance/Cour.ogg", -1)
     SetMarker(library, 0)
     SetMarker(kitchen, 0)
-    StartAnimation("font", -1, true)
-    SetMarker("font", -1) -- no marker: only to look at, or to dip something in
+    StartAnimation("font")
+    SetMarker("font", -1) -- only to look at
+    PutObject("puit")
+    SetMarker("puit", -1) -- no marker: something may be lowered into it
     if not sac then
         PutObject("sac")
         SetMarker("sac", 1)
@@ -48,6 +50,7 @@ function OnWarpObjectHit(name)
         -- a cloth, a screwdriver and Aurel's spare clothes.
         TakeObject("A_Sacoche")
         if sac then
+            PrintDebugMessage("[demo] took the satchel\n")
             SetMarker("sac", -1)
             hasSatchel = true
             AddTool("O_Chiffon")
@@ -56,9 +59,11 @@ function OnWarpObjectHit(name)
             SetWartVisible(true)
             Notify("notify.satchel")
         end
-    elseif name == "font" and Selected("A_Sacoche") then
-        PrintDebugMessage("[demo] the satchel on the fountain\n")
-        Notify("inventory.fountain")
+    elseif name == "puit" then
+        if Selected("A_Sacoche") then
+            PrintDebugMessage("[demo] the satchel over the well\n")
+            Notify("inventory.well")
+        end
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
