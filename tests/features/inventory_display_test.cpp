@@ -91,7 +91,7 @@ ZoLayout{ name = "inventoryMenu", sizeType = Percent, size = {1, 1, 0},
 
 const char* const kObjectsXml = R"(<?xml version="1.0" ?>
 <Object id="key" name="Key" description="A brass key" />
-<Object id="lens" name="Lens" />
+<Object id="lens" name="Lens &amp; case" />
 <Wrapper><Object id="map" name="Map" /></Wrapper>
 )";
 
@@ -201,6 +201,17 @@ TEST_F(InventoryTest, SelectionIsWhatTheScriptsAskAbout) {
     EXPECT_TRUE(marker->Visible());
     EXPECT_FLOAT_EQ(marker->PositionProperty().x, 0.4f);
     EXPECT_FLOAT_EQ(marker->PositionProperty().z, depth);
+    // Name and description on two lines; a name that is no markup stays
+    // plain text.
+    ZoTextBase2& text = Bag().gui.TextLayout("text")->Engine();
+    EXPECT_STREQ(text.text.CStr(), "KeyA brass key");
+    EXPECT_EQ(text.breaks, std::vector<int32_t>{3});
+    clock.Advance(300000); // no double click
+    Click(Object(0, 0));
+    EXPECT_STREQ(text.text.CStr(), "Lens & case");
+    clock.Advance(300000);
+    Click(Object(0, 1));
+    EXPECT_TRUE(Menu().IsOpen());
 
     RunLua("RemoveFromBag()");
     EXPECT_EQ(Grid(), "lens - - - ");
