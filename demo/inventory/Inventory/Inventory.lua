@@ -2,11 +2,11 @@
 -- arrows and their diodes, the magnifier and the three dress checkboxes on
 -- the right, the selection frame and the selected object's text below.
 -- Every page covers the grid, so a slot's position is also where the
--- selection frame goes. A slot is empty while it has no child: its frame
--- is a picture of the page, under it.
+-- selection frame goes.
 
 local dir = "2D/Menus/Inventory/"
 local widgets = dofile("GUI/Widgets.lua")
+local panels = dofile("Inventory/Panels.lua")
 
 local columns = {0.2, 0.5, 0.8}
 local rows = {0.3, 0.75}
@@ -14,15 +14,8 @@ local rows = {0.3, 0.75}
 local function page(n)
     local properties = { name = "page" .. n, sizeType = Percent, size = {1, 1, 0} }
     for i = 0, 5 do
-        local position = {columns[i % 3 + 1], rows[math.floor(i / 3) + 1], 0}
-        local name = "page" .. n .. "Slot" .. i
-        properties[#properties + 1] = ZoSpriteLayout{
-            name = name .. "Frame", image = dir .. "Slot.png",
-            sizeType = Pixel, size = {64, 64, 0}, position = position,
-        }
-        properties[#properties + 1] = ZoLayout{
-            name = name, sizeType = Pixel, size = {64, 64, 0}, position = position,
-        }
+        panels.addSlot(properties, "page" .. n .. "Slot" .. i,
+            {columns[i % 3 + 1], rows[math.floor(i / 3) + 1], 0})
     end
     return ZoLayout(properties)
 end
@@ -41,55 +34,34 @@ local function checkbox(name, file, y)
     }
 end
 
-ZoLayout{
-    name = "inventory",
-    sizeType = Percent,
-    size = {1, 1, 0},
-    ratio = 1.5,
-    ratioMode = LetterBox,
-    ZoSpriteLayout{
-        name = "panel",
+local function diode(n, x)
+    return widgets.button("diode" .. n, dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {x, 0.69, 0} })
+end
+
+panels.screen("inventory", "panel", {
+    ZoLayout{
+        name = "grid",
         sizeType = Percent,
-        size = {0.8, 0.72, 0},
-        position = {0.5, 0.42, 0},
-        image = dir .. "Panel.png",
-        ZoLayout{
-            name = "grid",
-            sizeType = Percent,
-            size = {0.7, 0.62, 0},
-            position = {0.42, 0.38, 0},
-            page(0),
-            page(1),
-            ZoSpriteLayout{
-                name = "selectionSprite",
-                sizeType = Pixel,
-                size = {72, 72, 0},
-                image = dir .. "Selection.png",
-                visible = false,
-            },
-        },
-        widgets.button("previousPage", dir .. "Previous", 32, 32, {1.2, 1.2},
-            { position = {0.06, 0.38, 0} }),
-        widgets.button("nextPage", dir .. "Next", 32, 32, {1.2, 1.2},
-            { position = {0.78, 0.38, 0} }),
-        widgets.button("diode0", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.38, 0.69, 0} }),
-        widgets.button("diode1", dir .. "Diode", 14, 14, {1.5, 1.5}, { position = {0.46, 0.69, 0} }),
-        ZoLayout{
-            name = "checkboxes",
-            sizeType = Percent,
-            size = {0.12, 0.8, 0},
-            position = {0.91, 0.45, 0},
-            checkbox("loupe", "Loupe", 0.1),
-            checkbox("ysolde", "Ysolde", 0.37),
-            checkbox("aurel", "Aurel", 0.63),
-            checkbox("monk", "Monk", 0.9),
-        },
-        ZoLayout{
-            name = "textArea",
-            sizeType = Percent,
-            size = {0.72, 0.2, 0},
-            position = {0.42, 0.86, 0},
-            ZoTextLayout{ name = "text", sizeType = Percent, size = {1, 1, 0}, position = {0.5, 0.5, 0} },
-        },
+        size = {0.7, 0.62, 0},
+        position = {0.42, 0.38, 0},
+        page(0),
+        page(1),
+        panels.selection(),
     },
-}
+    widgets.button("previousPage", dir .. "Previous", 32, 32, {1.2, 1.2},
+        { position = {0.06, 0.38, 0} }),
+    widgets.button("nextPage", dir .. "Next", 32, 32, {1.2, 1.2}, { position = {0.78, 0.38, 0} }),
+    diode(0, 0.38),
+    diode(1, 0.46),
+    ZoLayout{
+        name = "checkboxes",
+        sizeType = Percent,
+        size = {0.12, 0.8, 0},
+        position = {0.91, 0.45, 0},
+        checkbox("loupe", "Loupe", 0.1),
+        checkbox("ysolde", "Ysolde", 0.37),
+        checkbox("aurel", "Aurel", 0.63),
+        checkbox("monk", "Monk", 0.9),
+    },
+    panels.text({0.72, 0.2, 0}, {0.42, 0.86, 0}),
+})
