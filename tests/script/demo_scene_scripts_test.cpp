@@ -303,6 +303,26 @@ TEST_F(DemoSceneScripts, TheBellRopeIsPulledOnceAndComesBackToRest) {
     EXPECT_TRUE(Has(finished, {"SetMarker", "cord", "2"}));
 }
 
+TEST_F(DemoSceneScripts, TheBrassKeyOpensTheCabinetAndTheHabitLightsTheChapel) {
+    Enter("3D/cs/Warp_0022.wp");
+    EXPECT_TRUE(Has(Hit("armo"), {"Notify", "inventory.locked"}));
+    ASSERT_EQ(
+        luaL_dostring(context.State(), "function Selected(id) return id == 'A_Cle_laiton' end"), 0);
+    Calls opening = Hit("armo");
+    EXPECT_TRUE(Has(opening, {"RemoveFromBag"}));
+    EXPECT_TRUE(Has(opening, {"AddToBag", "A_Longue_vue"}));
+    EXPECT_TRUE(Has(opening, {"SetMonkDressable", "true"}));
+    EXPECT_TRUE(Has(opening, {"Notify", "inventory.cabinet"}));
+
+    context.SetGlobal("DRESS_MONK", true);
+    Calls dressed = Run([&] { script.Execute("OnDressChanged"); });
+    EXPECT_TRUE(Has(dressed, {"StartAnimation", "cier", "-1"}));
+    EXPECT_TRUE(Has(dressed, {"Notify", "inventory.habit"}));
+    // Out of the chapel the habit changes nothing.
+    Enter("3D/cs/Warp_0020.wp");
+    EXPECT_TRUE(Run([&] { script.Execute("OnDressChanged"); }).empty());
+}
+
 TEST_F(DemoSceneScripts, TheCellarColdShowsHealthAndSendsThePlayerBackUp) {
     Enter("3D/cs/Warp_0022.wp");
     Calls entering = Enter("3D/cs/Warp_0023.wp");
