@@ -34,9 +34,10 @@ void ToolBox::Load() {
     const ZoString candidates[] = {ZoString("Inventory/Objects/") + language + "/Tools.xml",
                                    ZoString("Inventory/Objects/Tools.xml"),
                                    ZoString("Inventory/Objects/en/Tools.xml")};
-    if (texts.Load(candidates, 3, "Inventory::Load"))
-        if (ZoLayout* marker = gui.Layout("selectionSprite"))
-            marker->SetVisible(false);
+    texts.Load(candidates, 3, "Inventory::Load");
+    // Whatever the texts, the screen starts in the same state.
+    if (ZoLayout* marker = gui.Layout("selectionSprite"))
+        marker->SetVisible(false);
     if (ZoLayout* root = gui.Layout("toolBox"))
         root->SetVisible(false);
 }
