@@ -246,6 +246,13 @@ TEST_F(InventoryTest, AFullGridKeepsNothingAnnouncesNothingAndTheSceneKeepsItsOb
     EXPECT_EQ(log.find("[Notifier::ShowNext]"), std::string::npos) << log;
     EXPECT_EQ(LuaNumber("ObjectCount('key')"), 0.0);
 
+    // The tool box (one slot) likewise announces only a tool it took.
+    RunLua("AddToolWithoutNotification('brush')");
+    const std::string tool = CapturedLog([&] { RunLua("AddTool('brush')"); });
+    EXPECT_NE(tool.find("[AddTool] no room for \"brush\""), std::string::npos) << tool;
+    EXPECT_EQ(tool.find("[Notifier::ShowNext]"), std::string::npos) << tool;
+    EXPECT_EQ(Tools().Count("brush"), 1);
+
     // Taking an object into a full bag is refused: the entry stays, and so
     // does the condition named after it.
     Game().lastHitName = "ob";
