@@ -7,7 +7,7 @@
 
 #include "features/InventoryMenu.h"
 #include "features/SlotGrid.h"
-#include "foundation/ZoDeleteLater.h"
+#include "foundation/ZoCore.h"
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoTextLayout.h"
@@ -432,8 +432,15 @@ TEST_F(InventoryTest, TextsComeFromTheLanguagesFileAndNestedObjectsAreNotSeen) {
     EXPECT_STREQ(Bag().Name("key").CStr(), "Key");
     EXPECT_STREQ(Bag().Name("map").CStr(), ""); // inside a wrapper
     EXPECT_STREQ(Tools().Name("brush").CStr(), "Brush");
-    RunLua("AddToBagWithoutNotification('key')");
-    Menu().Open();
+
+    // In French: the French objects, and the tools of the English folder
+    // when neither the French folder nor the common file has them.
+    data.WriteFile("Inventory/Objects/Objects_fr.xml", "<Object id=\"key\" name=\"Cle\" />");
+    ZoCore::Instance()->SetLanguage("fr");
+    Bag().Load(&Game().script);
+    ZoCore::Instance()->SetLanguage("en");
+    EXPECT_STREQ(Bag().Name("key").CStr(), "Cle");
+    EXPECT_STREQ(Tools().Name("brush").CStr(), "Brush");
 
     // A broken texts file: logged, names empty, the screen as usual.
     data.WriteFile("Inventory/Objects/Objects_en.xml", "<Object id=\"key\" name=");
