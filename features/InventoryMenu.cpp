@@ -1,17 +1,12 @@
 #include "features/InventoryMenu.h"
 
+#include "features/ButtonHooks.h"
 #include "foundation/ZoLog.h"
 #include "game/GameWarp.h"
-#include "gui/ZoButtonLayout.h"
 
 namespace {
 
 const char* const kScreenFile = "InventoryMenu/InventoryMenu.lua";
-
-struct MenuButton {
-    const char* name;
-    bool (InventoryMenu::*handler)();
-};
 
 } // namespace
 
@@ -37,7 +32,7 @@ void InventoryMenu::Load(GameWarp& owner) {
         AddChild(root);
         root->SetVisible(false);
     }
-    HookButtons(true);
+    HookMenuButtons(true);
     inventory.Load(&owner.script);
     AddChild(&inventory);
     inventory.SetVisible(false);
@@ -48,7 +43,7 @@ void InventoryMenu::Unload() {
     if (!game)
         return;
     Close();
-    HookButtons(false);
+    HookMenuButtons(false);
     RemoveChild(&inventory.toolBox);
     RemoveChild(&inventory);
     inventory.Unload();
@@ -56,19 +51,13 @@ void InventoryMenu::Unload() {
     game = nullptr;
 }
 
-void InventoryMenu::HookButtons(bool on) {
-    static const MenuButton kButtons[] = {{"quitButton", &InventoryMenu::OnQuit},
-                                          {"mainMenuButton", &InventoryMenu::OnMainMenu},
-                                          {"diary", &InventoryMenu::OnDiary},
-                                          {"recipies", &InventoryMenu::OnRecipies}};
-    for (const MenuButton& entry : kButtons) {
-        ZoButtonLayout* button = gui.ButtonLayout(entry.name);
-        if (!button)
-            continue;
-        button->onValidated.Remove(this, entry.handler);
-        if (on)
-            button->onValidated.Add(this, entry.handler, 0.0f);
-    }
+void InventoryMenu::HookMenuButtons(bool on) {
+    static const ButtonHook<InventoryMenu> kButtons[] = {
+        {"quitButton", &InventoryMenu::OnQuit},
+        {"mainMenuButton", &InventoryMenu::OnMainMenu},
+        {"diary", &InventoryMenu::OnDiary},
+        {"recipies", &InventoryMenu::OnRecipies}};
+    HookButtons(gui, this, kButtons, on);
 }
 
 void InventoryMenu::Open() {

@@ -31,7 +31,7 @@ public:
     ZoLuaGUI gui;
 
 private:
-    void HookButtons(bool on);
+    void HookMenuButtons(bool on);
     bool OnQuit();
     bool OnMainMenu();
     bool OnDiary();

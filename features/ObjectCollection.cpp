@@ -1,9 +1,9 @@
 #include "features/ObjectCollection.h"
 
+#include "features/ButtonHooks.h"
 #include "features/SlotGrid.h"
 #include "foundation/ZoDeleteLater.h"
 #include "foundation/ZoLog.h"
-#include "gui/ZoButtonLayout.h"
 #include "gui/ZoTextLayout.h"
 
 #include <algorithm>
@@ -13,11 +13,6 @@ namespace {
 
 // Two clicks on objects closer than this (microseconds) close the menu.
 const double kDoubleClickDelay = 250000.0;
-
-struct PageButton {
-    const char* name;
-    bool (ObjectCollection::*handler)();
-};
 
 } // namespace
 
@@ -49,19 +44,13 @@ void ObjectCollection::UnloadScreen() {
 }
 
 void ObjectCollection::HookPageButtons(bool on) {
-    static const PageButton kButtons[] = {{"previousPage", &ObjectCollection::OnPreviousPage},
-                                          {"nextPage", &ObjectCollection::OnNextPage},
-                                          {"diode0", &ObjectCollection::OnDiode0},
-                                          {"diode1", &ObjectCollection::OnDiode1},
-                                          {"diode2", &ObjectCollection::OnDiode2}};
-    for (const PageButton& entry : kButtons) {
-        ZoButtonLayout* button = gui.ButtonLayout(entry.name);
-        if (!button)
-            continue;
-        button->onValidated.Remove(this, entry.handler);
-        if (on)
-            button->onValidated.Add(this, entry.handler, 0.0f);
-    }
+    static const ButtonHook<ObjectCollection> kButtons[] = {
+        {"previousPage", &ObjectCollection::OnPreviousPage},
+        {"nextPage", &ObjectCollection::OnNextPage},
+        {"diode0", &ObjectCollection::OnDiode0},
+        {"diode1", &ObjectCollection::OnDiode1},
+        {"diode2", &ObjectCollection::OnDiode2}};
+    HookButtons(gui, this, kButtons, on);
 }
 
 bool ObjectCollection::OnPreviousPage() {

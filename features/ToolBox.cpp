@@ -1,7 +1,7 @@
 #include "features/ToolBox.h"
 
+#include "features/ButtonHooks.h"
 #include "foundation/ZoCore.h"
-#include "gui/ZoButtonLayout.h"
 #include "gui/ZoSpriteLayout.h"
 #include "platform/ZoFile.h"
 
@@ -10,11 +10,6 @@ namespace {
 const char* const kScreenFile = "Inventory/ToolBoxGUI.lua";
 const char* const kScriptFile = "Inventory/ToolBox.lua";
 const char* const kZoomsFolder = "Inventory/Zooms/";
-
-struct ZoomPart {
-    const char* name;
-    bool (ToolBox::*handler)();
-};
 
 } // namespace
 
@@ -26,10 +21,7 @@ ToolBox::~ToolBox() {
 
 void ToolBox::Load() {
     LoadScreen(kScreenFile, "toolBox");
-    if (ZoButtonLayout* quit = gui.ButtonLayout("quit"))
-        quit->onValidated.Add(this, &ToolBox::OnQuit, 0.0f);
-    if (ZoButtonLayout* object = gui.ButtonLayout("object"))
-        object->onValidated.Add(this, &ToolBox::OnObject, 0.0f);
+    HookToolBoxButtons(true);
     const ZoString language = ZoCore::Instance()->Language();
     const ZoString candidates[] = {ZoString("Inventory/Objects/") + language + "/Tools.xml",
                                    ZoString("Inventory/Objects/Tools.xml"),
@@ -45,10 +37,7 @@ void ToolBox::Load() {
 void ToolBox::Unload() {
     HookZoomParts(false);
     zoom.Unload();
-    if (ZoButtonLayout* quit = gui.ButtonLayout("quit"))
-        quit->onValidated.Remove(this, &ToolBox::OnQuit);
-    if (ZoButtonLayout* object = gui.ButtonLayout("object"))
-        object->onValidated.Remove(this, &ToolBox::OnObject);
+    HookToolBoxButtons(false);
     UnloadScreen();
     zoomName = ZoString();
 }
@@ -72,19 +61,18 @@ void ToolBox::Show(const ZoString& name) {
     ShowZoom(name);
 }
 
+void ToolBox::HookToolBoxButtons(bool on) {
+    static const ButtonHook<ToolBox> kButtons[] = {{"quit", &ToolBox::OnQuit},
+                                                   {"object", &ToolBox::OnObject}};
+    HookButtons(gui, this, kButtons, on);
+}
+
 void ToolBox::HookZoomParts(bool on) {
-    static const ZoomPart kZoomParts[] = {{"button0", &ToolBox::OnPart0},
-                                          {"button1", &ToolBox::OnPart1},
-                                          {"button2", &ToolBox::OnPart2},
-                                          {"button3", &ToolBox::OnPart3}};
-    for (const ZoomPart& part : kZoomParts) {
-        ZoButtonLayout* button = zoom.ButtonLayout(part.name);
-        if (!button)
-            continue;
-        button->onValidated.Remove(this, part.handler);
-        if (on)
-            button->onValidated.Add(this, part.handler, 0.0f);
-    }
+    static const ButtonHook<ToolBox> kParts[] = {{"button0", &ToolBox::OnPart0},
+                                                 {"button1", &ToolBox::OnPart1},
+                                                 {"button2", &ToolBox::OnPart2},
+                                                 {"button3", &ToolBox::OnPart3}};
+    HookButtons(zoom, this, kParts, on);
 }
 
 void ToolBox::ShowZoom(const ZoString& name) {

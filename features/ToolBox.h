@@ -40,6 +40,7 @@ public:
 
 private:
     void Combine(const char* part);
+    void HookToolBoxButtons(bool on);
     void HookZoomParts(bool on);
     bool OnQuit();
     bool OnObject();
