@@ -2,7 +2,6 @@
 
 #include "foundation/ZoLog.h"
 
-
 namespace {
 
 void NotYet(const char* operation, const char* argument = "") {
@@ -10,42 +9,6 @@ void NotYet(const char* operation, const char* argument = "") {
 }
 
 } // namespace
-
-void Inventory::ShowMenu() {
-    NotYet("Inventory::ShowMenu");
-}
-void Inventory::Add(const ZoString& id, bool) {
-    NotYet("Inventory::Add", id.CStr());
-}
-void Inventory::Remove(const ZoString& id) {
-    NotYet("Inventory::Remove", id.CStr());
-}
-void Inventory::RemoveSelected() {
-    NotYet("Inventory::RemoveSelected");
-}
-bool Inventory::Selected(const ZoString& id) const {
-    NotYet("Inventory::Selected", id.CStr());
-    return false;
-}
-int Inventory::Count(const ZoString& id) const {
-    NotYet("Inventory::Count", id.CStr());
-    return 0;
-}
-void Inventory::AddTool(const ZoString& id, bool) {
-    NotYet("Inventory::AddTool", id.CStr());
-}
-void Inventory::ShowToolBox(const ZoString& name) {
-    NotYet("Inventory::ShowToolBox", name.CStr());
-}
-void Inventory::HideBox() {
-    NotYet("Inventory::HideBox");
-}
-void Inventory::SetDressable(const char* character, bool) {
-    NotYet("Inventory::SetDressable", character);
-}
-void Inventory::SetWartVisible(bool) {
-    NotYet("Inventory::SetWartVisible");
-}
 
 void DocumentsBrowser::Show(const ZoString& name) {
     NotYet("DocumentsBrowser::Show", name.CStr());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/Dialog2.h"
+#include "features/InventoryMenu.h"
 #include "features/MoviePlayer.h"
 #include "features/Question2.h"
 #include "foundation/ZoString.h"
@@ -10,21 +11,6 @@
 // the game does not have yet: each operation writes one log line naming
 // itself and its argument, and answers as an empty feature would. Each
 // feature replaces its stand-in here when it arrives.
-
-class Inventory {
-public:
-    void ShowMenu();
-    void Add(const ZoString& id, bool notify);
-    void Remove(const ZoString& id);
-    void RemoveSelected();
-    bool Selected(const ZoString& id) const;
-    int Count(const ZoString& id) const;
-    void AddTool(const ZoString& id, bool notify);
-    void ShowToolBox(const ZoString& name);
-    void HideBox();
-    void SetDressable(const char* character, bool allowed);
-    void SetWartVisible(bool visible);
-};
 
 class DocumentsBrowser {
 public:
@@ -48,7 +34,7 @@ public:
 
 // The features a game owns, reached by the script functions.
 struct GameFeatures {
-    Inventory inventory;
+    InventoryMenu inventoryMenu;
     Dialog2 dialogs;
     Question2 questions;
     DocumentsBrowser documents;

@@ -15,6 +15,9 @@ namespace {
 const char* const kPickUpSound = "Sounds/SFX/N_prendre.wav";
 const char* const kCopperCoil = "A_Fil_cuivre_jour";
 const uint32_t kCopperCoilTaken = 2;
+const char* const kNoticeGui = "GUI/NotifyObject.lua";
+const char* const kNoticeStyle = "<section style=\"center\" /><color r=\"0\" g=\"0\" b=\"0\"/>"
+                                 "<font file=\"Common/Fonts/Arial_r_16.zof\" />";
 
 ZoString Text(const char* text) {
     return ZoString(text ? text : "");
@@ -37,10 +40,44 @@ GameWarp* Game(lua_State* L) {
     return GameWarp::Of(L);
 }
 
-void AddToInventory(GameWarp& game, const ZoString& id, bool notify) {
-    game.features.inventory.Add(id, notify);
-    if (notify)
-        ZoSoundManager::Instance()->PlaySFX(kPickUpSound);
+Inventory& Bag(GameWarp& game) {
+    return game.features.inventoryMenu.inventory;
+}
+
+ToolBox& Tools(GameWarp& game) {
+    return game.features.inventoryMenu.inventory.toolBox;
+}
+
+void PlayPickUpSound() {
+    ZoSoundManager::Instance()->PlaySFX(kPickUpSound);
+}
+
+// The object's (or tool's) name in a notification over the scene.
+void AnnounceTaken(GameWarp& game, const ZoString& name) {
+    game.notifier.Notify(ZoString(kNoticeStyle) + ObjectTexts::Escaped(name), ZoString(),
+                         kNoticeGui);
+}
+
+// `id` into the first free slot; a full grid keeps nothing, says so in the
+// log and answers false.
+bool AddToCollection(ObjectCollection& collection, const ZoString& id, const char* operation) {
+    if (collection.Add(id))
+        return true;
+    Log("[%s] no room for \"%s\"\n", operation, id.CStr());
+    return false;
+}
+
+// The object given with its announcement: only an object that went into the
+// bag is announced. The copper coil also tells the breaker puzzle.
+void GiveObject(GameWarp& game, const ZoString& id) {
+    if (AddToCollection(Bag(game), id, "AddToBag")) {
+        AnnounceTaken(game, Bag(game).Name(id));
+        PlayPickUpSound();
+    }
+    if (id == kCopperCoil) {
+        Log("PRISE BOBINE CUIVRE\n");
+        game.breakerState |= kCopperCoilTaken;
+    }
 }
 
 } // namespace
@@ -49,12 +86,12 @@ namespace gamescript {
 
 bool Selected(lua_State* L, const char* id) {
     GameWarp* game = Game(L);
-    return game && game->features.inventory.Selected(Text(id));
+    return game && Bag(*game).SelectedId() == Text(id);
 }
 
 bool TestObjectLimit(lua_State* L, const char* id, double n) {
     GameWarp* game = Game(L);
-    return game && game->features.inventory.Count(Text(id)) >= Whole(n);
+    return game && Bag(*game).Count(Text(id)) >= Whole(n);
 }
 
 void PrintDebugMessage(lua_State*, const char* text) {
@@ -76,10 +113,18 @@ void TakeObject(lua_State* L, const char* id) {
     if (!game)
         return;
     const ZoString taken = game->lastHitName;
+    const ZoString object = Text(id);
+    // With the bag full the object stays in the scene, to be taken later.
+    if (!object.IsEmpty() && !Bag(*game).HasRoom()) {
+        Log("[TakeObject] no room for \"%s\"; \"%s\" stays\n", object.CStr(), taken.CStr());
+        return;
+    }
     game->context.SetGlobal(taken.CStr(), true);
     game->ForBothWarps([&taken](ZoWarp& warp) { warp.RemoveObject(taken); });
-    if (!Text(id).IsEmpty())
-        AddToInventory(*game, Text(id), true);
+    if (object.IsEmpty())
+        return;
+    GiveObject(*game, object);
+    PlayPickUpSound();
 }
 
 void PutObject(lua_State* L, const char* name, bool pickable) {
@@ -135,16 +180,12 @@ void AddToBag(lua_State* L, const char* id) {
     GameWarp* game = Game(L);
     if (!game)
         return;
-    AddToInventory(*game, Text(id), true);
-    if (Text(id) == kCopperCoil) {
-        Log("PRISE BOBINE CUIVRE\n");
-        game->breakerState |= kCopperCoilTaken;
-    }
+    GiveObject(*game, Text(id));
 }
 
 void AddToBagWithoutNotification(lua_State* L, const char* id) {
     if (GameWarp* game = Game(L))
-        AddToInventory(*game, Text(id), false);
+        AddToCollection(Bag(*game), Text(id), "AddToBagWithoutNotification");
 }
 
 void Notify(lua_State* L, const char* textId, const char* gui) {
@@ -157,12 +198,12 @@ void Notify(lua_State* L, const char* textId, const char* gui) {
 
 void RemoveFromBag(lua_State* L) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.RemoveSelected();
+        Bag(*game).RemoveSelected();
 }
 
 void RemoveFromBag(lua_State* L, const char* id) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.Remove(Text(id));
+        Bag(*game).Remove(Text(id));
 }
 
 void SaveGame(lua_State* L, const char* name) {
@@ -280,23 +321,27 @@ void ImportAnimationWarp(lua_State* L, const char* name) {
 }
 
 void AddTool(lua_State* L, const char* id) {
-    if (GameWarp* game = Game(L))
-        game->features.inventory.AddTool(Text(id), true);
+    GameWarp* game = Game(L);
+    if (!game)
+        return;
+    if (AddToCollection(Tools(*game), Text(id), "AddTool"))
+        AnnounceTaken(*game, Tools(*game).Name(Text(id)));
+    PlayPickUpSound();
 }
 
 void AddToolWithoutNotification(lua_State* L, const char* id) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.AddTool(Text(id), false);
+        AddToCollection(Tools(*game), Text(id), "AddToolWithoutNotification");
 }
 
 void ShowToolBox(lua_State* L, const char* name) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.ShowToolBox(Text(name));
+        Tools(*game).Show(Text(name));
 }
 
 void HideBox(lua_State* L) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.HideBox();
+        Tools(*game).Hide();
 }
 
 void SetDiaryPage(lua_State* L, double page, const char* name) {
@@ -311,27 +356,27 @@ void SetRecipiesPage(lua_State* L, double page, const char* name) {
 
 void SetYsoldeDressable(lua_State* L, bool allowed) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.SetDressable("Ysolde", allowed);
+        Bag(*game).SetDressable(Wardrobe::YSOLDE, allowed);
 }
 
 void SetAurelDressable(lua_State* L, bool allowed) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.SetDressable("Aurel", allowed);
+        Bag(*game).SetDressable(Wardrobe::AUREL, allowed);
 }
 
 void SetMonkDressable(lua_State* L, bool allowed) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.SetDressable("Monk", allowed);
+        Bag(*game).SetDressable(Wardrobe::MONK, allowed);
 }
 
 void SetWartVisible(lua_State* L, bool visible) {
     if (GameWarp* game = Game(L))
-        game->features.inventory.SetWartVisible(visible);
+        Bag(*game).SetLoupeVisible(visible);
 }
 
 double ObjectCount(lua_State* L, const char* id) {
     GameWarp* game = Game(L);
-    return game ? game->features.inventory.Count(Text(id)) : 0;
+    return game ? Bag(*game).Count(Text(id)) : 0;
 }
 
 void AskToResetOrAddIngredient(lua_State* L, const char* container, const char* ingredient) {

@@ -75,6 +75,8 @@ void GameWarp::Init(ZoLayout* parent, ZoLayout* before) {
     notifier.Setup();
     screens.AddChild(&notifier);
     LoadDialogues();
+    features.inventoryMenu.Load(*this);
+    screens.InsertChild(&features.inventoryMenu, &notifier);
     WireInterface();
     RegisterInput();
     view.Reset();
@@ -104,6 +106,8 @@ void GameWarp::Shutdown() {
         return;
     if (current)
         Save("save.xml");
+    features.inventoryMenu.Unload();
+    screens.RemoveChild(&features.inventoryMenu);
     started = false;
     interaction = false;
     pending = PendingChange();
@@ -215,18 +219,22 @@ bool GameWarp::OnHelp() {
 
 bool GameWarp::OnInventory() {
     ZoSoundManager::Instance()->PlaySFX("Sounds/SFX/ChoixMenu.wav");
-    features.inventory.ShowMenu();
+    features.inventoryMenu.Open();
     return false;
 }
 
-// Until the in-game menu exists, its way back to the main menu sits on the
-// in-game interface: save, then the game ends under the transition.
+// The in-game interface and the in-game menu both lead back to the main
+// menu: save, then the game ends under the transition.
 bool GameWarp::OnMainMenu() {
+    ReturnToMainMenu();
+    return false;
+}
+
+void GameWarp::ReturnToMainMenu() {
     if (!started || finishing)
-        return false;
+        return;
     Save("save.xml");
     FinishGame();
-    return false;
 }
 
 bool GameWarp::OnArrowDown() {

@@ -103,6 +103,9 @@ public:
     // `voiceName` and the portrait `character`; nothing when the texts do
     // not hold `id`.
     void SpeakText(const ZoString& id, const ZoString& voiceName, int character);
+    // The player leaves for the main menu: the game saves, then ends as
+    // FinishGame ends it. Asked for again meanwhile, nothing more happens.
+    void ReturnToMainMenu();
     // The localised text named `id`, or null.
     const ZoString* LocalisedText(const ZoString& id) const;
 

@@ -55,6 +55,7 @@ bool GameWarp::Save(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
+    features.inventoryMenu.inventory.Save(document);
     features.dialogs.Save(document);
     AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
     TiXmlElement* orientation = AddElement(document, "Orientation");
@@ -84,8 +85,10 @@ bool GameWarp::Load(const ZoString& name) {
     health.Reset();
     breakerState = 0;
     features.puzzles.Reset();
+    features.inventoryMenu.inventory.Reset();
     const ZoString path = BackupPath(name);
     if (!ZoFile::Exists(path)) {
+        features.inventoryMenu.inventory.toolBox.RunScript(&context);
         ChangeWarp(kFirstScene, false);
         return true;
     }
@@ -96,6 +99,7 @@ bool GameWarp::Load(const ZoString& name) {
         return false;
     }
     const ZoString scene = Restore(document);
+    features.inventoryMenu.inventory.toolBox.RunScript(&context);
     ChangeWarp(scene, false);
     return true;
 }
@@ -103,6 +107,8 @@ bool GameWarp::Load(const ZoString& name) {
 // Puts back what the document holds and answers the scene to enter.
 ZoString GameWarp::Restore(TiXmlDocument& document) {
     context.LoadGlobals(&document);
+    if (const TiXmlElement* inventory = document.FirstChildElement("Inventory"))
+        features.inventoryMenu.inventory.Restore(*inventory);
     if (const TiXmlElement* dialog = document.FirstChildElement("Dialog"))
         features.dialogs.Restore(*dialog);
     ZoString scene(kFirstScene);

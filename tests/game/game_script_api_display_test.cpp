@@ -144,7 +144,7 @@ TEST_F(GameScriptApiTest, ArgumentsTakeTheirDefaultsAndNilIsEmpty) {
                                 "PlaySound('Sounds/none.wav')\n"
                                 "SetMarker('ob', '0')\n");
     EXPECT_EQ(log.find("Lua: "), std::string::npos) << log;
-    EXPECT_FALSE(Global("a").Bool());
+    EXPECT_TRUE(Global("a").Bool()); // nothing selected counts as ""
     EXPECT_TRUE(Global("b").Bool()); // n counts as 0
     EXPECT_EQ(Global("c").F64(), 0.0);
 }

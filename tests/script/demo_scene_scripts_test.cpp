@@ -45,7 +45,9 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "ImportAnimationWarp", "LookAt", "DisplayBD", "Notify", "ChangeWarp",
                        "TakeObject", "ShowHealth", "HideHealth", "SetHealth",
                        "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer",
-                       "ShowPuzzle", "ShowPuzzleCapilla", "PlayMovie" } do
+                       "ShowPuzzle", "ShowPuzzleCapilla", "PlayMovie", "Selected", "AddToBag",
+                       "RemoveFromBag", "RemoveObject", "AddTool", "SetAurelDressable",
+                       "SetMonkDressable", "SetWartVisible" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -291,7 +293,8 @@ TEST_F(DemoSceneScripts, TheSatchelStaysTakenAndTheIntroPlaysOnce) {
     EXPECT_TRUE(Has(first, {"PutObject", "sac"}));
     EXPECT_TRUE(Has(first, {"SetMarker", "sac", "1"}));
     Calls taking = Hit("sac");
-    EXPECT_TRUE(Has(taking, {"TakeObject", ""}));
+    EXPECT_TRUE(Has(taking, {"TakeObject", "A_Sacoche"}));
+    EXPECT_TRUE(Has(taking, {"AddTool", "O_Chiffon"}));
     EXPECT_TRUE(Has(taking, {"Notify", "notify.satchel"}));
     Enter("3D/cs/Warp_0020.wp");
     Calls again = Enter("3D/cs/Warp_0019.wp");
@@ -318,6 +321,26 @@ TEST_F(DemoSceneScripts, TheBellRopeIsPulledOnceAndComesBackToRest) {
     Hit("cord");
     for (const Call& call : Callback("OnAnimationFinished", ZoVariant("cord")))
         EXPECT_NE(call[0], "PlayMovie");
+}
+
+TEST_F(DemoSceneScripts, TheBrassKeyOpensTheCabinetAndTheHabitLightsTheChapel) {
+    Enter("3D/cs/Warp_0022.wp");
+    EXPECT_TRUE(Has(Hit("armo"), {"Notify", "inventory.locked"}));
+    ASSERT_EQ(
+        luaL_dostring(context.State(), "function Selected(id) return id == 'A_Cle_laiton' end"), 0);
+    Calls opening = Hit("armo");
+    EXPECT_TRUE(Has(opening, {"RemoveFromBag"}));
+    EXPECT_TRUE(Has(opening, {"AddToBag", "A_Longue_vue"}));
+    EXPECT_TRUE(Has(opening, {"SetMonkDressable", "true"}));
+    EXPECT_TRUE(Has(opening, {"Notify", "inventory.cabinet"}));
+
+    context.SetGlobal("DRESS_MONK", true);
+    Calls dressed = Run([&] { script.Execute("OnDressChanged"); });
+    EXPECT_TRUE(Has(dressed, {"StartAnimation", "cier", "-1"}));
+    EXPECT_TRUE(Has(dressed, {"Notify", "inventory.habit"}));
+    // Out of the chapel the habit changes nothing.
+    Enter("3D/cs/Warp_0020.wp");
+    EXPECT_TRUE(Run([&] { script.Execute("OnDressChanged"); }).empty());
 }
 
 TEST_F(DemoSceneScripts, TheCellarColdShowsHealthAndSendsThePlayerBackUp) {

@@ -1,7 +1,7 @@
 -- The landing and cloister courtyard, where a new game begins: the fountain
--- plays, the travel satchel waits on the flagstones, gulls glide overhead,
--- and doors lead to the library (north), the kitchen (west) and the
--- keeper's cell (north, in an arcade).
+-- plays, the travel satchel waits on the flagstones by the well, gulls glide
+-- overhead, and doors lead to the library (north), the kitchen (west) and
+-- the keeper's cell (north, in an arcade).
 
 local library = "cs\\Warp_0020.wp"
 local kitchen = "cs\\Warp_0021.wp"
@@ -15,6 +15,8 @@ function OnWarpEnter()
     SetMarker(keeperCell, 0)
     StartAnimation("font")
     SetMarker("font", -1) -- only to look at
+    PutObject("puit")
+    SetMarker("puit", -1) -- no marker: something may be lowered into it
     if not sac then
         PutObject("sac")
         SetMarker("sac", 1)
@@ -34,6 +36,10 @@ function OnWarpEnter()
     -- A new game opens with the story video, then the comic.
     if not introSeen then
         introSeen = true
+        -- Ysolde arrives in her own clothes; Aurel's are in the satchel.
+        DRESS_YSOLDE = true
+        DRESS_AUREL = false
+        DRESS_MONK = false
         PlayMovie("Videos/Intro.ogv", "Sounds/Videos/Intro.ogg")
     end
 end
@@ -51,12 +57,24 @@ end
 
 function OnWarpObjectHit(name)
     if name == "sac" then
-        -- Sets the condition `sac`, so the satchel stays gone.
-        TakeObject("")
-        SetMarker("sac", -1)
-        hasSatchel = true
-        PlaySound("Sounds/SFX/N_prendre.wav", 1)
-        Notify("notify.satchel")
+        -- Sets the condition `sac`, so the satchel stays gone. Inside it:
+        -- a cloth, a screwdriver and Aurel's spare clothes.
+        TakeObject("A_Sacoche")
+        if sac then
+            PrintDebugMessage("[demo] took the satchel\n")
+            SetMarker("sac", -1)
+            hasSatchel = true
+            AddTool("O_Chiffon")
+            AddTool("O_Tournevis")
+            SetAurelDressable(true)
+            SetWartVisible(true)
+            Notify("notify.satchel")
+        end
+    elseif name == "puit" then
+        if Selected("A_Sacoche") then
+            PrintDebugMessage("[demo] the satchel over the well\n")
+            Notify("inventory.well")
+        end
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end

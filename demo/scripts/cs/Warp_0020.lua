@@ -11,6 +11,10 @@ function OnWarpEnter()
     SetMarker(chapel, 0)
     PutObject("livr")
     SetMarker("livr", 0)
+    if not plum then
+        PutObject("plum")
+        SetMarker("plum", 1)
+    end
     if previousScene == "Warp_0022" then
         LookAt(270, 0) -- back from the chapel, facing east
     else
@@ -23,7 +27,9 @@ function OnWarpLeave()
 end
 
 function OnWarpObjectHit(name)
-    if name == "livr" then
+    if name == "plum" then
+        TakeObject("A_Plume")
+    elseif name == "livr" then
         -- The diary cannot be read yet: its pages are stuck.
         Notify("notify.book")
     elseif string.sub(name, 1, 3) == "3D\\" then

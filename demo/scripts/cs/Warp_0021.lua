@@ -9,6 +9,12 @@ function OnWarpEnter()
     SetMarker(courtyard, 0)
     StartAnimation("feu")
     SetMarker("feu", -1) -- only to look at
+    for _, object in ipairs({"cle", "pain"}) do
+        if not _G[object] then
+            PutObject(object)
+            SetMarker(object, 1)
+        end
+    end
     LookAt(0, 0) -- the hearth
 end
 
@@ -16,8 +22,12 @@ function OnWarpLeave()
     previousScene = "Warp_0021"
 end
 
+local objects = { cle = "A_Cle_laiton", pain = "A_Pain" }
+
 function OnWarpObjectHit(name)
-    if string.sub(name, 1, 3) == "3D\\" then
+    if objects[name] then
+        TakeObject(objects[name])
+    elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
 end

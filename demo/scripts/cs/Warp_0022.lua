@@ -16,6 +16,10 @@ function OnWarpEnter()
     SetMarker("cier", -1) -- only to look at
     AnimationSetToStart("cord", true)
     SetMarker("cord", 2)
+    if not cabinetOpen then
+        PutObject("armo")
+        SetMarker("armo", 0)
+    end
     if previousScene == "Warp_0023" then
         LookAt(0, 0) -- up from the cellar, facing north
     elseif previousScene == "Warp_0025" then
@@ -35,6 +39,19 @@ function OnWarpObjectHit(name)
         -- cannot be pulled again until it is there.
         StartAnimationPart("cord", 0, 5, 1)
         SetMarker("cord", -1)
+    elseif name == "armo" then
+        -- The brass key opens the keeper's cabinet: his spyglass, and the
+        -- habit of the brotherhood.
+        if Selected("A_Cle_laiton") then
+            RemoveFromBag()
+            cabinetOpen = true
+            RemoveObject("armo")
+            AddToBag("A_Longue_vue")
+            SetMonkDressable(true)
+            Notify("inventory.cabinet")
+        else
+            Notify("inventory.locked")
+        end
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
@@ -55,5 +72,21 @@ function OnAnimationFinished(name)
         end
         AnimationSetToStart("cord", true)
         SetMarker("cord", 2)
+    end
+end
+
+-- Stays defined after the chapel is left, so it acts only in the chapel:
+-- in the habit of the brotherhood, the chapel's candles burn brighter.
+function OnDressChanged()
+    if not string.find(warpName or "", "Warp_0022", 1, true) then
+        return
+    end
+    if DRESS_MONK then
+        PrintDebugMessage("[demo] dressed as a monk in the chapel\n")
+        StartAnimation("cier", -1)
+        if not habitWorn then
+            habitWorn = true
+            Notify("inventory.habit")
+        end
     end
 end

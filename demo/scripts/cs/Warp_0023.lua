@@ -7,6 +7,10 @@ function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0023\n")
     PlaySound("Sounds/Ambiance/Cave.ogg", -1)
     SetMarker(chapel, 0)
+    if not fiol then
+        PutObject("fiol")
+        SetMarker("fiol", 1)
+    end
     LookAt(0, 0) -- down the stairs, facing north
     chillWarned = false
     SetHealth(1)
@@ -21,7 +25,9 @@ function OnWarpLeave()
 end
 
 function OnWarpObjectHit(name)
-    if string.sub(name, 1, 3) == "3D\\" then
+    if name == "fiol" then
+        TakeObject("A_Fiole_huile")
+    elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
 end
