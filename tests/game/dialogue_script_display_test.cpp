@@ -105,7 +105,9 @@ TEST_F(DialogueScriptTest, PlayedLinesComeBackWithTheSavedGame) {
     ASSERT_TRUE(document.LoadFile((home.Path() + "/Documents/Veridane Part 2/1.xml").c_str()));
     const TiXmlElement* dialog = document.FirstChildElement("Dialog");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_STREQ(dialog->PreviousSibling()->Value(), "GameVersion");
+    // After the inventory's element, before the scene's.
+    EXPECT_STREQ(dialog->PreviousSibling()->Value(), "Inventory");
+    EXPECT_STREQ(dialog->NextSibling()->Value(), "WarpName");
     const TiXmlElement* first = dialog->FirstChildElement("Played");
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->Attribute("id"), "keeper.bye");
