@@ -4,6 +4,7 @@
 #include "puzzles/PuzzleCapilla.h"
 #include "puzzles/PuzzleCofre.h"
 #include "puzzles/PuzzleLiquides.h"
+#include "puzzles/PuzzleRandom.h"
 #include "puzzles/PuzzlePuerta.h"
 #include "puzzles/PuzzleVoix.h"
 
@@ -50,6 +51,9 @@ public:
     PuzzlePuerta puerta;
     PuzzleCapilla capilla;
     PuzzleLiquides liquides;
+    // Seeded from the clock when a puzzle with random draws opens; tests
+    // seed it themselves.
+    PuzzleRandom random;
 
 private:
     void Open(XmlPuzzle& puzzle, int n);
