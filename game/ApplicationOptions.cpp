@@ -125,15 +125,16 @@ void Application::SaveOptions(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
-    const ZoVector3f32 size = ZoScreen::Instance()->Size();
+    const OptionOverrides::WindowChoice window = overrides.SavedWindow(
+        {ZoScreen::Instance()->Size(), ZoMainWindow::Instance()->IsFullScreen()});
     TiXmlElement* resolution = AddElement(document, "WindowResolution");
-    resolution->SetAttribute("x", int(size.x));
-    resolution->SetAttribute("y", int(size.y));
-    AddElement(document, "FullScreen")
-        ->SetAttribute("value", ZoMainWindow::Instance()->IsFullScreen() ? 1 : 0);
+    resolution->SetAttribute("x", int(window.size.x));
+    resolution->SetAttribute("y", int(window.size.y));
+    AddElement(document, "FullScreen")->SetAttribute("value", window.fullScreen ? 1 : 0);
     for (const FlagOption& option : kFlags)
         AddElement(document, option.name)->SetAttribute("value", int(this->*option.flag));
-    AddElement(document, "Language")->SetAttribute("value", ZoCore::Instance()->Language().CStr());
+    const ZoString language = overrides.SavedLanguage(ZoCore::Instance()->Language());
+    AddElement(document, "Language")->SetAttribute("value", language.CStr());
     if (!ZoXMLFile::Save(BackupPath(name), document))
         Log("[Application::SaveOptions] Could not write %s\n", name.CStr());
 }
