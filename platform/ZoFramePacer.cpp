@@ -30,11 +30,13 @@ void ZoFramePacer::Watch(int64_t now) {
     watchedFrames = 0;
 }
 
-// The frames keep a steady rhythm; after a stall of more than a period (a
-// long load) the rhythm starts afresh instead of rushing to catch up.
+// The frames keep a steady rhythm: a frame a little late is made up by the
+// next one. After a stall of more than a period (a long load) the rhythm
+// starts afresh from now instead of rushing to catch up.
 int64_t ZoFramePacer::Limit(int64_t now) {
+    if (nextFrame != 0)
+        nextFrame += period;
     if (nextFrame == 0 || now - nextFrame > period)
         nextFrame = now;
-    nextFrame += period;
     return nextFrame > now ? nextFrame - now : 0;
 }

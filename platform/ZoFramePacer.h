@@ -40,7 +40,7 @@ private:
 
     Mode mode = UNPACED;
     int64_t period = 0;
-    // LIMITED: when the next frame may begin; 0 before the first.
+    // LIMITED: when the last frame was allowed to begin; 0 before the first.
     int64_t nextFrame = 0;
     // SYNCHRONISED: the start of the frames being watched and their count.
     int64_t watchStart = 0;
