@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ZoCommandLine.h"
+#include "support/LuaTestSupport.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    std::string word;
-    while (stream >> word)
-        words.push_back(word);
-    return words;
-}
 
 // The options of a result, one short word each, so that a table row shows
 // every field at once.
@@ -66,7 +58,7 @@ TEST(CommandLineTest, AcceptedLines) {
          "windowed=20x30 lang=it "},
     };
     for (const Accepted& c : cases) {
-        const ZoCommandLine::Result result = ZoCommandLine::Parse(Words(c.line));
+        const ZoCommandLine::Result result = ZoCommandLine::Parse(zotest::SplitWords(c.line));
         EXPECT_EQ(result.outcome, c.outcome) << c.line << ": " << result.error;
         EXPECT_EQ(Describe(result.options), c.options) << c.line;
         EXPECT_EQ(result.error, "") << c.line;
@@ -104,7 +96,7 @@ TEST(CommandLineTest, RefusedLinesNameTheirFault) {
         {"--fullscreen=1", "option --fullscreen takes no value"},
     };
     for (const Refused& c : cases) {
-        const ZoCommandLine::Result result = ZoCommandLine::Parse(Words(c.line));
+        const ZoCommandLine::Result result = ZoCommandLine::Parse(zotest::SplitWords(c.line));
         EXPECT_EQ(result.outcome, ZoCommandLine::USAGE_ERROR) << c.line;
         EXPECT_EQ(result.error, c.error) << c.line;
     }
@@ -112,16 +104,19 @@ TEST(CommandLineTest, RefusedLinesNameTheirFault) {
 
 TEST(CommandLineTest, ReportGivesTheExitStatus) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ZoCommandLine::Report(ZoCommandLine::Parse(Words("--version")), "zorvane"), 0);
+    EXPECT_EQ(
+        ZoCommandLine::Report(ZoCommandLine::Parse(zotest::SplitWords("--version")), "zorvane"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), ZoCommandLine::VersionText());
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ZoCommandLine::Report(ZoCommandLine::Parse(Words("--help")), "zorvane"), 0);
+    EXPECT_EQ(ZoCommandLine::Report(ZoCommandLine::Parse(zotest::SplitWords("--help")), "zorvane"),
+              0);
     const std::string help = testing::internal::GetCapturedStdout();
     EXPECT_EQ(help.rfind("Usage: zorvane [OPTION]...\n", 0), 0u) << help;
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ZoCommandLine::Report(ZoCommandLine::Parse(Words("--bad")), "zorvane"), 2);
+    EXPECT_EQ(ZoCommandLine::Report(ZoCommandLine::Parse(zotest::SplitWords("--bad")), "zorvane"),
+              2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "zorvane: unknown option: --bad\n" + ZoCommandLine::Usage("zorvane"));
 }

@@ -8,11 +8,10 @@
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
 #include "platform/ZoScreen.h"
-#include "platform/ZoStartup.h"
 #include "render/ZoFrameReadBack.h"
 #include "render/ZoPng.h"
-#include "render/ZoRenderer.h"
 #include "support/LuaTestSupport.h"
+#include "support/MainWindowTestSupport.h"
 #include "support/TempDir.h"
 
 #include <SDL2/SDL.h>
@@ -48,15 +47,7 @@ class DesktopKeysDisplayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ZoMainLoop::SetFrameFunction(DrawPattern);
-        ZoMainWindow* window = ZoMainWindow::Instance();
-        window->SetName("Veridane Part 2");
-        window->SetFullScreen(false);
-        window->SetSize(ZoVector3f32(kWidth, kHeight, 0));
-        ASSERT_TRUE(window->create());
-        ZoOpenGLContext::Initialize(window->Handle());
-        ASSERT_TRUE(ZoOpenGLContext::HasContext());
-        ZoRenderer::Instance()->Init();
-        ZoStartup::StartInput(window);
+        zotest::OpenMainWindow(kWidth, kHeight);
     }
     static void TearDownTestSuite() {
         ZoMainWindow::Instance()->Close();

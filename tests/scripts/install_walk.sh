@@ -21,6 +21,7 @@ export HOME=$work/home
 unset XDG_DOCUMENTS_DIR XDG_CONFIG_HOME
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$work/elsewhere"
+source "$(dirname "$0")/support/program_sandbox.sh"
 documents="$HOME/Documents/Veridane Part 2"
 log="$documents/logs.txt"
 options="$documents/options.xml"
@@ -63,31 +64,15 @@ grep -q '^Usage: zorvane' "$work/usage" || fail "an unknown option printed no us
   >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 
-for _ in $(seq 600); do
-  [ -f "$log" ] && grep -qxF "[main] Main loop started." "$log" && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its main loop started"
-  sleep 0.1
-done
-grep -qxF "[main] Main loop started." "$log" 2>/dev/null || fail "the main loop never started"
+zo_wait_for_main_loop "$pid"
 grep -qxF "[main] Game data in $prefix/share/zorvane" "$log" ||
   fail "the installed program did not take its data from $prefix/share/zorvane"
 
-window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
-  fail "no window named \"Veridane Part 2\""
 geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
 [ "$geometry" = "800x600" ] || fail "the window measures $geometry, not 800x600"
 
-# The main menu's Quit button, as main_menu_quit.sh clicks it: the fifth of
-# the buttons stacked around (0.5, 0.6), at (400, 480) in 800x600.
-for _ in $(seq 80); do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool mousemove --window "$window" 400 480 click 1 2>/dev/null || true
-  sleep 0.5
-done
-! kill -0 "$pid" 2>/dev/null || fail "the program did not end after clicks on the Quit button"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+# The main menu follows two splash screens; then its Quit button.
+zo_quit_from_main_menu "$pid" "$window"
 grep -qxF "[main] Zorvane ended." "$log" || fail "no \"[main] Zorvane ended.\" in the log"
 # A first run is full screen; --windowed did not change that for good.
 grep -qF '<FullScreen value="1" />' "$options" ||
