@@ -7,7 +7,12 @@ void ZoFramePacer::Configure(Mode newMode, int64_t periodMicros) {
     watchedFrames = -1;
 }
 
-int64_t ZoFramePacer::AfterSwap(int64_t now) {
+int64_t ZoFramePacer::AfterSwap(int64_t now, bool eventsWaiting) {
+    if (eventsWaiting) {
+        watchedFrames = -1;
+        nextFrame = 0;
+        return 0;
+    }
     if (mode == SYNCHRONISED)
         Watch(now);
     return mode == LIMITED ? Limit(now) : 0;

@@ -11,6 +11,8 @@
 // driver accepted the swap interval but ignores it, as an X server without
 // a screen does), it starts limiting. Without synchronisation it limits from
 // the start. Limiting holds the frames to one per refresh period.
+// The driver's synchronisation is turned off while events are waiting (see
+// ZoFrameSync), for the same reason as the limit.
 class ZoFramePacer {
 public:
     enum Mode {
@@ -28,8 +30,11 @@ public:
 
     void Configure(Mode mode, int64_t periodMicros);
     // After a swap at time `now`: the microseconds to wait before the next
-    // frame begins (0 for none).
-    int64_t AfterSwap(int64_t now);
+    // frame begins (0 for none). The main loop takes one event per frame, so
+    // while events are waiting the frames follow each other without a wait
+    // (the player's input is never held back behind a queue); the watch and
+    // the rhythm start afresh afterwards.
+    int64_t AfterSwap(int64_t now, bool eventsWaiting = false);
 
     Mode CurrentMode() const { return mode; }
     int64_t Period() const { return period; }

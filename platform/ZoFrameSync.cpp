@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <thread>
+#include <initializer_list>
 
 namespace {
 
@@ -18,13 +18,20 @@ int64_t NowMicros() {
 }
 
 // Adaptive synchronisation (a late frame is shown at once instead of waiting
-// for the next refresh) first, plain synchronisation next.
-const char* RequestSynchronisation() {
-    if (SDL_GL_SetSwapInterval(-1) == 0)
-        return "adaptive";
-    if (SDL_GL_SetSwapInterval(1) == 0)
-        return "synchronised";
-    return nullptr;
+// for the next refresh) first, plain synchronisation next; 0 for none.
+int RequestSynchronisation() {
+    for (int interval : {-1, 1}) {
+        if (SDL_GL_SetSwapInterval(interval) == 0)
+            return interval;
+    }
+    return 0;
+}
+
+bool EventsWaiting() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return false;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 } // namespace
@@ -41,29 +48,45 @@ int64_t ZoFrameSync::RefreshPeriod() {
 
 void ZoFrameSync::Start(bool synchronise) {
     const int64_t period = RefreshPeriod();
+    catchingUp = false;
     if (!synchronise) {
         SDL_GL_SetSwapInterval(0);
+        syncInterval = 0;
         pacer.Configure(ZoFramePacer::UNPACED, period);
         Log("[ZoFrameSync::Start] Frames not paced.\n");
         return;
     }
-    const char* kind = ZoOpenGLContext::HasContext() ? RequestSynchronisation() : nullptr;
-    pacer.Configure(kind ? ZoFramePacer::SYNCHRONISED : ZoFramePacer::LIMITED, period);
+    syncInterval = ZoOpenGLContext::HasContext() ? RequestSynchronisation() : 0;
+    pacer.Configure(syncInterval ? ZoFramePacer::SYNCHRONISED : ZoFramePacer::LIMITED, period);
+    const char* kind = syncInterval < 0 ? "synchronised (adaptive)" : "synchronised";
     Log("[ZoFrameSync::Start] Swaps %s; frames limited to one per %lld us when they are not.\n",
-        kind ? kind : "not synchronised", static_cast<long long>(period));
+        syncInterval ? kind : "not synchronised", static_cast<long long>(period));
 }
 
 void ZoFrameSync::Stop() {
     if (ZoOpenGLContext::HasContext())
         SDL_GL_SetSwapInterval(0);
+    syncInterval = 0;
+    catchingUp = false;
     pacer.Configure(ZoFramePacer::UNPACED, 0);
 }
 
+void ZoFrameSync::BeforeSwap() {
+    if (pacer.CurrentMode() != ZoFramePacer::SYNCHRONISED || !ZoOpenGLContext::HasContext())
+        return;
+    const bool waiting = EventsWaiting();
+    if (waiting != catchingUp && SDL_GL_SetSwapInterval(waiting ? 0 : syncInterval) == 0)
+        catchingUp = waiting;
+}
+
 void ZoFrameSync::AfterSwap() {
+    if (pacer.CurrentMode() == ZoFramePacer::UNPACED)
+        return;
     const ZoFramePacer::Mode before = pacer.CurrentMode();
-    const int64_t wait = pacer.AfterSwap(NowMicros());
+    const int64_t wait = pacer.AfterSwap(NowMicros(), catchingUp || EventsWaiting());
     if (before == ZoFramePacer::SYNCHRONISED && pacer.CurrentMode() == ZoFramePacer::LIMITED)
         Log("[ZoFrameSync::AfterSwap] The swaps are not synchronised; frames limited.\n");
+    // An event cuts the wait short: it is handled in the next frame at once.
     if (wait > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        SDL_WaitEventTimeout(nullptr, int((wait + 999) / 1000));
 }

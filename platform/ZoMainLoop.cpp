@@ -26,6 +26,7 @@ void ZoMainLoop::RenderFrame() {
     if (frame)
         frame();
     ZoScreenshot::TakeIfRequested();
+    ZoFrameSync::BeforeSwap();
     ZoOpenGLContext::SwapBuffers();
     ZoOpenGLContext::Release();
     ZoFrameSync::AfterSwap();

@@ -78,6 +78,26 @@ TEST(FramePacerTest, SynchronisationThatDoesNotHoldTurnsIntoTheLimit) {
     }
 }
 
+// One event is taken per frame: while events wait, nothing waits, and the
+// fast frames of the catching up prove nothing about the synchronisation.
+TEST(FramePacerTest, WaitingEventsAreNeverHeldBack) {
+    for (ZoFramePacer::Mode mode : {ZoFramePacer::LIMITED, ZoFramePacer::SYNCHRONISED}) {
+        ZoFramePacer pacer;
+        pacer.Configure(mode, kPeriod);
+        int64_t now = 1000;
+        for (int i = 0; i < 3 * ZoFramePacer::WATCHED_FRAMES; ++i) {
+            now += 300;
+            ASSERT_EQ(pacer.AfterSwap(now, true), 0);
+        }
+        EXPECT_EQ(pacer.CurrentMode(), mode);
+        // The queue is empty again: the limit starts afresh from now.
+        if (mode == ZoFramePacer::LIMITED) {
+            EXPECT_EQ(pacer.AfterSwap(now + 300), 0);
+            EXPECT_EQ(pacer.AfterSwap(now + 600), kPeriod - 300);
+        }
+    }
+}
+
 TEST(FramePacerTest, NoPeriodMeansNoPacing) {
     ZoFramePacer pacer;
     pacer.Configure(ZoFramePacer::LIMITED, 0);
