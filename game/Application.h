@@ -5,6 +5,7 @@
 #include "foundation/ZoIntrusivePtr.h"
 #include "foundation/ZoTimer.h"
 #include "game/GameWarp.h"
+#include "game/OptionOverrides.h"
 #include "game/SplashScreens.h"
 #include "gui/ZoLayout.h"
 #include "gui/ZoSpriteLayout.h"
@@ -80,6 +81,8 @@ public:
     uint8_t PermanentHelp = 1;
     uint8_t InverseLook = 0;
     uint8_t compassLook = 0;
+    // The command line's choices for this run (not written back unchanged).
+    OptionOverrides overrides;
     // Kept in the resource cache for the whole run: the loading screens
     // show them at once.
     ZoIntrusivePtr<ZoImg> plancheBas;

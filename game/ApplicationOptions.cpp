@@ -2,6 +2,7 @@
 #include "game/Application.h"
 
 #include "foundation/ZoCore.h"
+#include "foundation/ZoLanguageCode.h"
 #include "foundation/ZoLog.h"
 #include "platform/ZoDisplay.h"
 #include "platform/ZoFile.h"
@@ -20,34 +21,6 @@ ZoString BackupPath(const ZoString& name) {
     ZoString path("Backup/");
     path.Append(name);
     return path;
-}
-
-bool IsLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
-bool IsRegionCharacter(char c) {
-    return IsLower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// The language code becomes part of file paths ("Texts/en.xml"): only a
-// short code of lower-case letters, with an optional "_" and region
-// ("pt_BR", "es_419"), is taken.
-bool IsUsableLanguageCode(const char* code) {
-    size_t i = 0;
-    while (IsLower(code[i]))
-        ++i;
-    if (i < 2 || i > 3)
-        return false;
-    if (code[i] == '\0')
-        return true;
-    if (code[i] != '_')
-        return false;
-    const size_t regionStart = ++i;
-    while (IsRegionCharacter(code[i]))
-        ++i;
-    const size_t regionLength = i - regionStart;
-    return code[i] == '\0' && regionLength >= 2 && regionLength <= 3;
 }
 
 const TiXmlElement* FirstTopLevel(const TiXmlDocument& document, const char* name) {
@@ -136,7 +109,7 @@ void Application::ReadOptions(const TiXmlDocument& document) {
     }
     if (const TiXmlElement* language = FirstTopLevel(document, "Language")) {
         if (const char* code = language->Attribute("value")) {
-            if (IsUsableLanguageCode(code))
+            if (ZoIsUsableLanguageCode(code))
                 ZoCore::Instance()->SetLanguage(code);
             else
                 Log("[Application::LoadOptions] Unusable language code in the options; keeping "
@@ -152,15 +125,16 @@ void Application::SaveOptions(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
-    const ZoVector3f32 size = ZoScreen::Instance()->Size();
+    const OptionOverrides::WindowChoice window = overrides.SavedWindow(
+        {ZoScreen::Instance()->Size(), ZoMainWindow::Instance()->IsFullScreen()});
     TiXmlElement* resolution = AddElement(document, "WindowResolution");
-    resolution->SetAttribute("x", int(size.x));
-    resolution->SetAttribute("y", int(size.y));
-    AddElement(document, "FullScreen")
-        ->SetAttribute("value", ZoMainWindow::Instance()->IsFullScreen() ? 1 : 0);
+    resolution->SetAttribute("x", int(window.size.x));
+    resolution->SetAttribute("y", int(window.size.y));
+    AddElement(document, "FullScreen")->SetAttribute("value", window.fullScreen ? 1 : 0);
     for (const FlagOption& option : kFlags)
         AddElement(document, option.name)->SetAttribute("value", int(this->*option.flag));
-    AddElement(document, "Language")->SetAttribute("value", ZoCore::Instance()->Language().CStr());
+    const ZoString language = overrides.SavedLanguage(ZoCore::Instance()->Language());
+    AddElement(document, "Language")->SetAttribute("value", language.CStr());
     if (!ZoXMLFile::Save(BackupPath(name), document))
         Log("[Application::SaveOptions] Could not write %s\n", name.CStr());
 }

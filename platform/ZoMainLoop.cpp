@@ -1,7 +1,9 @@
 #include "platform/ZoMainLoop.h"
 
+#include "platform/ZoFrameSync.h"
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoOpenGLContext.h"
+#include "platform/ZoScreenshot.h"
 
 #include <SDL2/SDL.h>
 
@@ -23,8 +25,11 @@ void ZoMainLoop::RenderFrame() {
     ZoOpenGLContext::MakeCurrent();
     if (frame)
         frame();
+    ZoScreenshot::TakeIfRequested();
+    ZoFrameSync::BeforeSwap();
     ZoOpenGLContext::SwapBuffers();
     ZoOpenGLContext::Release();
+    ZoFrameSync::AfterSwap();
 }
 
 bool ZoMainLoop::RunPass() {

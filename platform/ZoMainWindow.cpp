@@ -1,6 +1,7 @@
 #include "platform/ZoMainWindow.h"
 
 #include "foundation/ZoLog.h"
+#include "platform/ZoDesktopKeys.h"
 #include "platform/ZoDisplay.h"
 #include "platform/ZoMainLoop.h"
 #include "platform/ZoMessageBox.h"
@@ -173,6 +174,10 @@ void ZoMainWindow::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.windowID == id)
             HandleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.windowID == id)
+            ZoDesktopKeys::Handle(event.key);
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.windowID == id)

@@ -2,6 +2,7 @@
 
 #include "foundation/ZoCallbackList.h"
 #include "foundation/ZoSingleton.h"
+#include "platform/ZoInterfaceSpace.h"
 #include "platform/ZoMainWindowBase.h"
 
 #include <cstdint>
@@ -49,12 +50,23 @@ public:
     // The window's side of one event; events of other windows are ignored.
     void HandleEvent(const SDL_Event& event);
 
+    // Full screen at the desktop's resolution, or a window of `size`; both
+    // work before and after create(). Entering full screen remembers the
+    // windowed size, so that leaving it gives that size back.
+    void UseFullScreen();
+    void UseWindow(const ZoVector3f32& size);
+    // Alt+Enter: the mode it is not in.
+    void ToggleFullScreen();
+
     // Called when a full-screen window loses or regains activation.
     ZoCallbackList0 activationCallbacks;
     uint16_t iconId = DEFAULT_ICON;
     bool created = false;
     // A full-screen window was minimised because it lost activation.
     bool deactivated = false;
+    // The size a window takes when full screen is left: the last windowed
+    // size of the run, at first twice the interface space.
+    ZoVector3f32 windowedSize{2 * kZoInterfaceWidth, 2 * kZoInterfaceHeight, 0.0f};
 
 private:
     SDL_Window* CreateNativeWindow(int w, int h, uint32_t flags);

@@ -1,8 +1,11 @@
 #include "platform/ZoMessageBox.h"
 
 #include "foundation/ZoLog.h"
+#include "platform/ZoTerminal.h"
 
 #include <SDL2/SDL.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -15,7 +18,12 @@ ZoMessageBox::Handler currentHandler = ShowSystemWarning;
 
 } // namespace
 
+// Also on the terminal: a player who started the game from one sees why it
+// stops even when no box can be shown.
 void ZoMessageBox::ShowWarning(const char* text) {
+    std::FILE* terminal = ZoTerminal::Stream();
+    std::fprintf(terminal, "%s: %s\n", CAPTION, text);
+    std::fflush(terminal);
     currentHandler(text, CAPTION);
 }
 

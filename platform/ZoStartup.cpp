@@ -5,6 +5,7 @@
 #include "platform/ZoMainWindow.h"
 #include "platform/ZoMessageBox.h"
 #include "platform/ZoOpenGLContext.h"
+#include "platform/ZoTerminal.h"
 
 #include <cstdio>
 
@@ -25,6 +26,7 @@ bool ZoStartup::RedirectLog(const ZoString& path) {
     if (!probe)
         return false;
     std::fclose(probe);
+    ZoTerminal::Keep();
     std::fflush(stdout);
     std::fflush(stderr);
     outRedirected = std::freopen(resolved.CStr(), "a+", stdout) != nullptr;
@@ -33,6 +35,7 @@ bool ZoStartup::RedirectLog(const ZoString& path) {
 }
 
 void ZoStartup::CloseLog() {
+    ZoTerminal::Release();
     if (outRedirected)
         std::fclose(stdout);
     if (errRedirected)

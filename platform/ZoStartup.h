@@ -12,9 +12,11 @@ public:
     // Reopens standard output and standard error in append mode on `path`
     // (resolved as every program path, so "Backup/..." lands in the user's
     // documents). Only when the file opens: otherwise the output stays where
-    // it was and the answer is false.
+    // it was and the answer is false. Standard error as it was before is kept
+    // as the terminal (ZoTerminal).
     static bool RedirectLog(const ZoString& path);
-    // Closes the two streams RedirectLog reopened; nothing when it did not.
+    // Closes the two streams RedirectLog reopened (nothing when it did not)
+    // and the kept terminal.
     static void CloseLog();
 
     // Adopts the input manager instance (the one code may already have asked

@@ -8,6 +8,7 @@
 #include "platform/ZoScreen.h"
 #include "platform/ZoStartup.h"
 #include "render/ZoRenderer.h"
+#include "support/MainWindowTestSupport.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
@@ -47,14 +48,7 @@ protected:
     static void SetUpTestSuite() {
         ZoMessageBox::SetHandler(RecordBox);
         ZoMainLoop::SetFrameFunction(RecordFrame);
-        ZoMainWindow* window = ZoMainWindow::Instance();
-        window->SetName("Veridane Part 2");
-        window->SetSize(ZoVector3f32(kWidth, kHeight, 0));
-        ASSERT_TRUE(window->create());
-        ZoOpenGLContext::Initialize(window->Handle());
-        ASSERT_TRUE(ZoOpenGLContext::HasContext());
-        ZoRenderer::Instance()->Init();
-        ZoStartup::StartInput(window);
+        zotest::OpenMainWindow(kWidth, kHeight);
     }
     static void TearDownTestSuite() {
         ZoMainWindow::Instance()->Close();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ZoCore.h"
+#include "foundation/ZoLog.h"
 #include "platform/ZoMessageBox.h"
 #include "platform/ZoOpenGLContext.h"
 #include "platform/ZoScreen.h"
 #include "platform/ZoStartup.h"
+#include "platform/ZoTerminal.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -135,4 +137,34 @@ TEST_F(StartupDeathTest, UnopenableLogLeavesTheOutputWhereItWas) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "redirected=0\nstill here");
+}
+
+namespace {
+
+// A warning and a log line after the log took standard error over: what
+// reaches the terminal the program was started from.
+void RunWithTerminal(bool copyLog) {
+    ZoMessageBox::SetHandler(RecordBox);
+    if (!ZoStartup::RedirectLog("Backup/logs.txt"))
+        std::exit(2);
+    ZoTerminal::CopyLog(copyLog);
+    Log("[test] a log line\n");
+    ZoMessageBox::ShowWarning("No usable driver");
+    ZoStartup::CloseLog();
+    std::exit(0);
+}
+
+} // namespace
+
+TEST_F(StartupDeathTest, WarningsReachTheTerminalAndTheLogOnlyWhenAsked) {
+    EXPECT_EXIT(RunWithTerminal(false), ::testing::ExitedWithCode(0),
+                "^DuZereda: No usable driver\n$");
+    EXPECT_EXIT(RunWithTerminal(true), ::testing::ExitedWithCode(0),
+                "^\\[test\\] a log line\nDuZereda: No usable driver\n$");
+    std::FILE* file = std::fopen(LogPath().c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    char buffer[256] = {};
+    const size_t read = std::fread(buffer, 1, sizeof(buffer) - 1, file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(buffer, read), "[test] a log line\n[test] a log line\n");
 }

@@ -34,29 +34,10 @@ printf '%s\n' '<?xml version="1.0" ?>' '<WindowResolution x="800" y="600" />' \
 (cd "$work" && exec ./game/zorvane) >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 
-for _ in $(seq 600); do
-  [ -f "$log" ] && grep -qxF "[main] Main loop started." "$log" && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its main loop started"
-  sleep 0.1
-done
-grep -qxF "[main] Main loop started." "$log" 2>/dev/null || fail "the main loop never started"
+zo_wait_for_main_loop "$pid"
 
-window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
-  fail "no window named \"Veridane Part 2\""
-
-# The main menu follows two splash screens. The five 240x48 buttons are
-# stacked 12 px apart around (0.5, 0.6) of the window: Quit, the fifth, is
-# centred 2 * (48 + 12) px below that point, (400, 480) in 800x600. The click
-# is repeated until the program ends, so a slow machine only takes longer.
-for _ in $(seq 80); do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool mousemove --window "$window" 400 480 click 1 2>/dev/null || true
-  sleep 0.5
-done
-! kill -0 "$pid" 2>/dev/null || fail "the program did not end after clicks on the Quit button"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+# The main menu follows two splash screens; then its Quit button.
+zo_quit_from_main_menu "$pid" "$window"
 
 for line in "[main] Application destroyed." "[main] Zorvane ended."; do
   grep -qxF "$line" "$log" || fail "no \"$line\" in the log"
