@@ -441,7 +441,7 @@ TEST_F(PuzzleTest, DispatchTable) {
         {"ShowPuzzle(11)", "no puzzle 11", -1},
         {"ShowPuzzle(-1)", "no puzzle -1", -1},
         {"ShowPuzzle(4)", "PuzzleDices not in this version", -1},
-        {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary not in this version", -1},
+        {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary::WakeUp] GUI/en/PuzzleLibrary.lua has no layout", -1},
         {"ShowPuzzle(6)", "PuzzleLiquides WakeUp\n", 6},
         {"ShowPuzzle(0)", "PuzzleCadenas WakeUp\n", 0},
         {"ShowPuzzleCapilla(0)", "variant 0 outside 1-6", -1},
