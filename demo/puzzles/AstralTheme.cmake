@@ -12,8 +12,7 @@ function(zo_astral_picture file size)
   set(demo_puzzle_outputs ${demo_puzzle_outputs} PARENT_SCOPE)
 endfunction()
 
-zo_astral_picture(Fond.png 480x320 fill=${PARCHMENT} noise=11,6
-  circle=173,160,152,${NIGHT_SKY} rect=344,8,130,304,${WOOD_DARK}
+zo_astral_picture(Fond.png 480x320 fill=${PARCHMENT} noise=11,6 rect=344,8,130,304,${WOOD_DARK}
   frame=344,8,130,304,3,${BRASS_DARK})
 zo_astral_picture(Sun.png 256x256 fill=${CLEAR} circle=128,128,124,${NIGHT_SKY}
   circle=128,128,16,${LANTERN} ring=128,128,16,3,${BRASS})

@@ -2,7 +2,6 @@
 # one brass point of the star at the top of its band, and the five ring
 # buttons, numbered from the outermost ring.
 zo_puzzle_picture(Pentagram/Fond.png 480x320 fill=${STONE_DARK} noise=7,6
-  circle=192,160,150,${WOOD_DARK} ring=192,160,150,4,${BRASS_DARK}
   rect=372,10,96,300,${WOOD_DARK} frame=372,10,96,300,3,${BRASS_DARK})
 set(ring_colours ${STONE} "#a69d8cff" ${STONE} "#a69d8cff" ${STONE})
 foreach(i RANGE 4)

@@ -2,10 +2,9 @@
 // folder, a real window, the scene's hotspot opening each puzzle with every
 // picture of its screen in place, and every puzzle solved through its own
 // screen with the mouse.
+#include "support/DemoGameTestSupport.h"
 #include "support/LuaTestSupport.h"
-#include "support/PuzzleTestSupport.h"
 
-#include "foundation/ZoClock.h"
 #include "gui/ZoAnimation.h"
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoSpriteLayout.h"
@@ -14,62 +13,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 
 using zotest::CapturedLog;
 
 namespace {
 
-const char* const kOptions = "<?xml version=\"1.0\" ?>\n"
-                             "<WindowResolution x=\"800\" y=\"600\" />\n"
-                             "<FullScreen value=\"0\" />\n<MusicOn value=\"0\" />\n";
-
-class DemoLuaPuzzlesTest : public testing::Test {
+class DemoLuaPuzzlesTest : public DemoGameFixture {
 protected:
-    DemoLuaPuzzlesTest() : pointer([this] { Frame(); }) {}
-
-    void TearDown() override {
-        if (started)
-            zotest::StopApplication();
-    }
-
     // The game resumed in `scene` ("Warp_0020").
     void StartIn(const std::string& scene) {
-        const char* game = std::getenv("ZO_GAME_DIR");
-        const std::string gameDir = game ? game : "../game";
-        const std::string probe = gameDir + "/GUI/PuzzleAstralTheme.lua";
-        ASSERT_TRUE(std::ifstream(probe).good()) << probe << " is missing: build demo_data";
-        workingDir = std::make_unique<zotest::ScopedWorkingDir>(gameDir);
-        ZoAnimation::RestartClock();
-        zotest::StartApplication(home.Path(), kOptions);
-        started = true;
-        std::ofstream(home.Path() + "/Documents/Veridane Part 2/save.xml")
-            << "<?xml version=\"1.0\" ?>\n<WarpName name=\"3D/cs/" << scene << ".wp\" />\n";
-        Application* app = Application::Instance();
-        app->gameWarp.Init(&app->orientationLayout, &app->rotationAnim);
-        ASSERT_TRUE(app->gameWarp.Load("save.xml"));
-        pointer.SetWindowSize(800, 600);
-        for (int i = 0; i < 4; ++i)
-            Frame(100000);
-        ASSERT_EQ(Game().CurrentPath(), ZoString(("3D/cs/" + scene + ".wp").c_str()));
-    }
-
-    GameWarp& Game() { return Application::Instance()->gameWarp; }
-    PuzzleScreens& Puzzles() { return Game().features.puzzles; }
-    void Frame(uint64_t step = 10000) {
-        clock.Advance(step);
-        Application::Instance()->Frame();
-    }
-    void FramesFor(uint64_t microseconds) {
-        for (uint64_t t = 0; t < microseconds; t += 50000)
-            Frame(50000);
-    }
-    bool Condition(const char* name) {
-        const ZoVariant value = Game().context.Global(name);
-        return value.GetKind() == ZoVariant::BOOLEAN && value.Bool();
+        const std::string path = "3D/cs/" + scene + ".wp";
+        StartFrom("<?xml version=\"1.0\" ?>\n<WarpName name=\"" + path + "\" />\n",
+                  "GUI/PuzzleAstralTheme.lua");
+        ASSERT_EQ(Game().CurrentPath(), ZoString(path.c_str()));
     }
     static void ExpectPictures(ZoLuaGUI& gui) {
         for (auto& sprite : gui.spriteLayouts)
@@ -97,12 +54,6 @@ protected:
         pointer.ClickAt(int(x * 480.0f / size.x + 0.5f), int(320.0f - y * 320.0f / size.y + 0.5f));
     }
     void Click(ZoLuaGUI& gui, const std::string& name) { Click(gui.Layout(name.c_str())); }
-
-    ZoManualClock clock;
-    zotest::ScopedHome home;
-    std::unique_ptr<zotest::ScopedWorkingDir> workingDir;
-    zotest::ScreenPointer pointer;
-    bool started = false;
 };
 
 TEST_F(DemoLuaPuzzlesTest, PentagramMadeWholeInTheChapel) {
@@ -125,18 +76,11 @@ TEST_F(DemoLuaPuzzlesTest, SlidingBlocksClearedInTwentyMoves) {
     PuzzleLibrary& library = Puzzles().library;
     for (size_t i = 0; i < library.PieceCount(); ++i)
         ExpectPictures(library.PieceAt(i).gui);
-    const std::pair<int, const char*> moves[20] = {
-        {2, "upButton"},     {4, "upButton"},     {8, "downButton"}, {10, "upButton"},
-        {12, "rightButton"}, {6, "downButton"},   {7, "leftButton"}, {1, "downButton"},
-        {0, "rightButton"},  {13, "rightButton"}, {6, "downButton"}, {9, "leftButton"},
-        {1, "downButton"},   {3, "rightButton"},  {5, "upButton"},   {5, "upButton"},
-        {7, "leftButton"},   {7, "leftButton"},   {9, "leftButton"}, {9, "leftButton"},
-    };
-    for (const auto& move : moves) {
-        PuzzleLibrary::Piece& piece = library.PieceAt(move.first);
+    for (const zotest::LibraryMove& move : zotest::LibrarySolution()) {
+        PuzzleLibrary::Piece& piece = library.PieceAt(move.piece);
         const int x = piece.X(), y = piece.Y();
-        Click(piece.gui, move.second);
-        EXPECT_NE(piece.X() * 10 + piece.Y(), x * 10 + y) << move.first << " " << move.second;
+        Click(piece.gui, move.button);
+        EXPECT_NE(piece.X() * 10 + piece.Y(), x * 10 + y) << move.piece << " " << move.button;
     }
     ASSERT_TRUE(library.GoalShown());
     Click(library.gui, "foregroundButton");

@@ -9,8 +9,6 @@
 #include "gui/ZoAnimation.h"
 #include "gui/ZoCheckboxLayout.h"
 #include "gui/ZoSpriteLayout.h"
-#include "platform/ZoInputMgr.h"
-#include "platform/ZoMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +25,6 @@ function OnPentagramPuzzleAnswered() note('pentagram') end
 function OnLibraryPuzzleAnswered() note('library') end
 function OnAstralThemePuzzleAnswered() note('astral') end
 function OnWarpObjectHit(name) note('hit ' .. name) end
-)";
-
-// The dialogue box, for the chart's comments.
-const char* const kDialog = R"(
-ZoButtonLayout{ name = "dialogLockButton", sizeType = Percent, size = {1, 1, 0},
-    ZoButtonLayout{ name = "dialog", anchor = {0.5, 0, 0},
-        ZoTextLayout{ name = "text" }, ZoSpriteLayout{ name = "avatar" } } }
-ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationUp", duration = 100,
-    startValue = {0.5, 0, 0}, endValue = {0.5, 1, 0} }
-ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationDown", duration = 100,
-    startValue = {0.5, 1, 0}, endValue = {0.5, 0, 0} }
 )";
 
 // Buttons are 48 x 32 pixels of the 480 x 320 window, placed by their
@@ -124,7 +111,7 @@ protected:
         WriteGui("GUI/PuzzleLibraryLongHorizontal.lua", Block(3, 1, "leftButton", "rightButton"));
         WriteGui("GUI/PuzzleLibrarySmallVertical.lua", Block(1, 2, "upButton", "downButton"));
         WriteGui("GUI/PuzzleAstralTheme.lua", kAstral);
-        data.WriteFile("GUI/dialog.lua", kDialog);
+        data.WriteFile("GUI/dialog.lua", kShortDialogLua); // for the comments
         data.WriteFile("Texts/en.xml", "<texts><value name=\"Ma2739\" value=\"Not yet.\"/>"
                                        "<value name=\"Ma1103\" value=\"Twelve years.\"/></texts>");
         StartWith(kRecorder);
@@ -195,22 +182,13 @@ TEST_F(LuaPuzzleTest, PentagramDropsClicksWhileAQuadrantTurns) {
 // The 20-move solution of the start position, every move through its
 // block's own button.
 TEST_F(LuaPuzzleTest, LibraryClearsTheMiddleInTwentyMoves) {
-    struct Move {
-        int piece;
-        const char* button;
-    };
-    const Move solution[20] = {
-        {2, "upButton"},     {4, "upButton"},     {8, "downButton"}, {10, "upButton"},
-        {12, "rightButton"}, {6, "downButton"},   {7, "leftButton"}, {1, "downButton"},
-        {0, "rightButton"},  {13, "rightButton"}, {6, "downButton"}, {9, "leftButton"},
-        {1, "downButton"},   {3, "rightButton"},  {5, "upButton"},   {5, "upButton"},
-        {7, "leftButton"},   {7, "leftButton"},   {9, "leftButton"}, {9, "leftButton"},
-    };
     RunLua("ShowPuzzle(8)");
     ASSERT_EQ(Library().PieceCount(), 14u);
     for (auto cell :
          {std::make_pair(2, 2), std::make_pair(3, 2), std::make_pair(2, 3), std::make_pair(3, 3)})
         EXPECT_FALSE(Library().IsFree(cell.first, cell.second));
+    const std::vector<zotest::LibraryMove>& solution = zotest::LibrarySolution();
+    ASSERT_EQ(solution.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         PuzzleLibrary::Piece& piece = Library().PieceAt(solution[i].piece);
         const int x = piece.X(), y = piece.Y();
@@ -407,11 +385,7 @@ TEST_F(LuaPuzzleTest, SceneIgnoresThePointerAndAnOpenPuzzleStaysAsItIs) {
 TEST_F(LuaPuzzleTest, TenOpenQuitCyclesLeaveNothingBehind) {
     Frame();
     FlushDeleteLater();
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    const uint32_t downs = input->PointerDownCallbacks().Count();
-    const uint32_t ups = input->PointerUpCallbacks().Count();
-    const uint32_t moves = input->PointerMoveCallbacks().Count();
-    const uint32_t overlay = ZoMainWindow::Instance()->overlayCallbacks.Count();
+    const zotest::ListLengths before = zotest::ListLengths::Now();
     for (int i = 0; i < 10; ++i)
         for (int n : {7, 8, 10}) {
             RunLua("ShowPuzzle(" + std::to_string(n) + ")");
@@ -422,10 +396,11 @@ TEST_F(LuaPuzzleTest, TenOpenQuitCyclesLeaveNothingBehind) {
         }
     Frame();
     FlushDeleteLater();
-    EXPECT_EQ(input->PointerDownCallbacks().Count(), downs);
-    EXPECT_EQ(input->PointerUpCallbacks().Count(), ups);
-    EXPECT_EQ(input->PointerMoveCallbacks().Count(), moves);
-    EXPECT_EQ(ZoMainWindow::Instance()->overlayCallbacks.Count(), overlay);
+    const zotest::ListLengths after = zotest::ListLengths::Now();
+    EXPECT_EQ(after.downs, before.downs);
+    EXPECT_EQ(after.ups, before.ups);
+    EXPECT_EQ(after.moves, before.moves);
+    EXPECT_EQ(after.overlay, before.overlay);
     EXPECT_EQ(ZoAnimation::RunningCount(), 0u);
     EXPECT_EQ(Trace(), "");
 }

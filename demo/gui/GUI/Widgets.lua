@@ -35,4 +35,16 @@ function widgets.button(name, pictures, width, height, zone, extra)
     return ZoButtonLayout(properties)
 end
 
+-- A button of `size` (fractions of its parent) centred at `position`,
+-- showing the picture `image` in every state.
+function widgets.pictureButton(name, image, size, position)
+    return ZoButtonLayout{
+        name = name,
+        sizeType = Percent,
+        size = size,
+        position = position,
+        upLayout = widgets.filling(name .. "Picture", image),
+    }
+end
+
 return widgets

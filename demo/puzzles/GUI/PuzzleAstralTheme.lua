@@ -14,15 +14,7 @@ for i = 0, 5 do
     _G["quadrant" .. i .. "RevolutionPerYear"] = perYear[i + 1]
 end
 
-local function button(name, image, size, position)
-    return ZoButtonLayout{
-        name = name,
-        sizeType = Percent,
-        size = size,
-        position = position,
-        upLayout = widgets.filling(name .. "Picture", image),
-    }
-end
+local button = widgets.pictureButton
 
 -- The chart's square, kept round whatever the window's shape.
 local chart = {

@@ -37,11 +37,6 @@ ZoLayout{
             upLayout = widgets.filling("libraryDrawer", dir .. "Drawer.png"),
         },
     }),
-    ZoButtonLayout{
-        name = "quitButton",
-        sizeType = Percent,
-        size = {0.08, 0.12},
-        position = {0.95, 0.07},
-        upLayout = widgets.filling("libraryQuit", "2D/Puzzles/Common/Exit.png"),
-    },
+    widgets.pictureButton("quitButton", "2D/Puzzles/Common/Exit.png", {0.08, 0.12},
+                          {0.95, 0.07}),
 }

@@ -9,16 +9,7 @@ local function picture(name, image)
     return widgets.filling(name, dir .. image)
 end
 
--- A button showing one picture in every state.
-local function button(name, image, size, position)
-    return ZoButtonLayout{
-        name = name,
-        sizeType = Percent,
-        size = size,
-        position = position,
-        upLayout = widgets.filling(name .. "Picture", image),
-    }
-end
+local button = widgets.pictureButton
 
 -- The rings, outermost first, in a square that keeps them round.
 local wheel = {
