@@ -47,4 +47,32 @@ function widgets.pictureButton(name, image, size, position)
     }
 end
 
+-- A layout kept square whatever the window's shape, as large as fits in
+-- `size` (fractions of its parent) and centred at `position`; `children`
+-- lists its children.
+function widgets.square(name, size, position, children)
+    children.name = name
+    children.sizeType = Percent
+    children.size = size
+    children.position = position
+    children.ratio = 1
+    children.ratioMode = LetterBox
+    return ZoLayout(children)
+end
+
+-- Appends to `children` the layouts "quadrant0" to "quadrant" .. count - 1:
+-- concentric rings over the whole of their parent, ring i showing the
+-- picture `dir` .. "Ring" .. i .. ".png", each turning about the centre.
+function widgets.rings(children, count, dir)
+    for i = 0, count - 1 do
+        children[#children + 1] = ZoLayout{
+            name = "quadrant" .. i,
+            sizeType = Percent,
+            size = {1, 1},
+            widgets.filling("quadrant" .. i .. "Picture", dir .. "Ring" .. i .. ".png"),
+        }
+    end
+    return children
+end
+
 return widgets

@@ -16,24 +16,8 @@ end
 
 local button = widgets.pictureButton
 
--- The chart's square, kept round whatever the window's shape.
-local chart = {
-    name = "astralChart",
-    sizeType = Percent,
-    size = {0.68, 0.96},
-    position = {0.36, 0.5},
-    ratio = 1,
-    ratioMode = LetterBox,
-    widgets.filling("astralSun", dir .. "Sun.png"),
-}
-for i = 0, 5 do
-    chart[#chart + 1] = ZoLayout{
-        name = "quadrant" .. i,
-        sizeType = Percent,
-        size = {1, 1},
-        widgets.filling("quadrant" .. i .. "Picture", dir .. "Ring" .. i .. ".png"),
-    }
-end
+-- The sun, the rings and the help marks over them.
+local chart = widgets.rings({ widgets.filling("astralSun", dir .. "Sun.png") }, 6, dir)
 for i = 0, 5 do
     chart[#chart + 1] = widgets.filling("marker" .. i, dir .. "Marker" .. i .. ".png")
 end
@@ -51,7 +35,8 @@ local root = {
         size = {1, 1},
         upLayout = widgets.filling("astralParchment", dir .. "Fond.png"),
     },
-    ZoLayout(chart),
+    -- The chart's square, kept round whatever the window's shape.
+    widgets.square("astralChart", {0.68, 0.96}, {0.36, 0.5}, chart),
     ZoCheckboxLayout{
         name = "helpButton",
         sizeType = Percent,

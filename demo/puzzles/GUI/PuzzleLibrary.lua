@@ -8,13 +8,7 @@ local widgets = dofile("GUI/Widgets.lua")
 
 -- The board's square, kept square whatever the window's shape.
 local function board(name, children)
-    children.name = name
-    children.sizeType = Percent
-    children.size = {0.8, 0.94}
-    children.position = {0.45, 0.5}
-    children.ratio = 1
-    children.ratioMode = LetterBox
-    return ZoLayout(children)
+    return widgets.square(name, {0.8, 0.94}, {0.45, 0.5}, children)
 end
 
 ZoLayout{

@@ -4,30 +4,7 @@
 
 local dir = "2D/Puzzles/Pentagram/"
 local widgets = dofile("GUI/Widgets.lua")
-
-local function picture(name, image)
-    return widgets.filling(name, dir .. image)
-end
-
 local button = widgets.pictureButton
-
--- The rings, outermost first, in a square that keeps them round.
-local wheel = {
-    name = "pentagramWheel",
-    sizeType = Percent,
-    size = {0.7, 0.92},
-    position = {0.4, 0.5},
-    ratio = 1,
-    ratioMode = LetterBox,
-}
-for i = 0, 4 do
-    wheel[#wheel + 1] = ZoLayout{
-        name = "quadrant" .. i,
-        sizeType = Percent,
-        size = {1, 1},
-        picture("quadrant" .. i .. "Picture", "Ring" .. i .. ".png"),
-    }
-end
 
 local root = {
     name = "puzzlePentagram",
@@ -38,9 +15,10 @@ local root = {
         name = "pentagramStone",
         sizeType = Percent,
         size = {1, 1},
-        upLayout = picture("pentagramBackground", "Fond.png"),
+        upLayout = widgets.filling("pentagramBackground", dir .. "Fond.png"),
     },
-    ZoLayout(wheel),
+    -- The rings, outermost first, kept round.
+    widgets.square("pentagramWheel", {0.7, 0.92}, {0.4, 0.5}, widgets.rings({}, 5, dir)),
 }
 for i = 0, 4 do
     root[#root + 1] = button("button" .. i, dir .. "Button" .. i .. ".png", {0.1, 0.14},
