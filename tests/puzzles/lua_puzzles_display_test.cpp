@@ -396,11 +396,7 @@ TEST_F(LuaPuzzleTest, TenOpenQuitCyclesLeaveNothingBehind) {
         }
     Frame();
     FlushDeleteLater();
-    const zotest::ListLengths after = zotest::ListLengths::Now();
-    EXPECT_EQ(after.downs, before.downs);
-    EXPECT_EQ(after.ups, before.ups);
-    EXPECT_EQ(after.moves, before.moves);
-    EXPECT_EQ(after.overlay, before.overlay);
+    zotest::ExpectListsBackTo(before);
     EXPECT_EQ(ZoAnimation::RunningCount(), 0u);
     EXPECT_EQ(Trace(), "");
 }

@@ -374,11 +374,7 @@ TEST_F(PuzzleTest, OpenAndCloseCyclesLeaveNothingBehind) {
     }
     Frame();
     FlushDeleteLater();
-    const zotest::ListLengths after = zotest::ListLengths::Now();
-    EXPECT_EQ(after.downs, before.downs);
-    EXPECT_EQ(after.ups, before.ups);
-    EXPECT_EQ(after.moves, before.moves);
-    EXPECT_LE(after.overlay, before.overlay + 49);
+    zotest::ExpectListsBackTo(before, 49);
 }
 
 // A screen without blocker lets the pointer through to the scene, which

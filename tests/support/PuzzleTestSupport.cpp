@@ -5,6 +5,8 @@
 #include "tools/pictures/Canvas.h"
 #include "tools/pictures/PngWriter.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 std::string Png(int w, int h) {
@@ -147,6 +149,14 @@ ListLengths ListLengths::Now() {
     return {input->PointerDownCallbacks().Count(), input->PointerUpCallbacks().Count(),
             input->PointerMoveCallbacks().Count(),
             ZoMainWindow::Instance()->overlayCallbacks.Count()};
+}
+
+void ExpectListsBackTo(const ListLengths& before, uint32_t overlaySlack) {
+    const ListLengths after = ListLengths::Now();
+    EXPECT_EQ(after.downs, before.downs);
+    EXPECT_EQ(after.ups, before.ups);
+    EXPECT_EQ(after.moves, before.moves);
+    EXPECT_LE(after.overlay, before.overlay + overlaySlack);
 }
 
 void ScreenPointer::SetWindowSize(int width, int height) {

@@ -37,6 +37,9 @@ struct ListLengths {
     uint32_t overlay;
     static ListLengths Now();
 };
+// Expects the pointer lists back at their lengths of `before`, and the
+// overlay list at most `overlaySlack` longer.
+void ExpectListsBackTo(const ListLengths& before, uint32_t overlaySlack = 0);
 
 // The player's mouse on the main window, in the 480 x 320 interface space
 // (y upwards) stretched over the window; every step runs one frame.
