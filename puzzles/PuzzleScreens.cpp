@@ -1,6 +1,7 @@
 #include "puzzles/PuzzleScreens.h"
 
 #include "foundation/ZoLog.h"
+#include "game/Application.h"
 #include "game/GameWarp.h"
 #include "gui/ZoLayout.h"
 #include "warp/ZoWarp.h"
@@ -12,14 +13,8 @@ const char* LuaScreenName(int n) {
     switch (n) {
     case 4:
         return "PuzzleDices";
-    case 7:
-        return "PuzzlePentagram";
-    case 8:
-        return "PuzzleLibrary";
     case 9:
         return "PuzzlePlanets";
-    case 10:
-        return "PuzzleAstralTheme";
     default:
         return nullptr;
     }
@@ -41,6 +36,9 @@ void PuzzleScreens::SetGame(GameWarp* owner) {
     for (int n = 0; n < kCount; ++n)
         if (XmlPuzzle* puzzle = Puzzle(n))
             puzzle->SetScript(script);
+    for (int n = 0; n < kCount; ++n)
+        if (LuaPuzzle* puzzle = LuaScreen(n))
+            puzzle->SetGame(owner);
 }
 
 XmlPuzzle* PuzzleScreens::Puzzle(int n) {
@@ -62,12 +60,29 @@ XmlPuzzle* PuzzleScreens::Puzzle(int n) {
     }
 }
 
+LuaPuzzle* PuzzleScreens::LuaScreen(int n) {
+    switch (n) {
+    case PENTAGRAM:
+        return &pentagram;
+    case LIBRARY:
+        return &library;
+    case ASTRAL_THEME:
+        return &astralTheme;
+    default:
+        return nullptr;
+    }
+}
+
 void PuzzleScreens::Show(int n) {
     if (n < 0 || n >= kCount) {
         Log("[GameWarp::ShowPuzzle] no puzzle %d\n", n);
         return;
     }
     current = n;
+    if (LuaPuzzle* puzzle = LuaScreen(n)) {
+        Open(*puzzle);
+        return;
+    }
     if (const char* name = LuaScreenName(n)) {
         Log("[GameWarp::ShowPuzzle] %s not in this version of the game yet\n", name);
         return;
@@ -93,6 +108,15 @@ void PuzzleScreens::Open(XmlPuzzle& puzzle, int n) {
     puzzle.WakeUp();
 }
 
+// The draws of an opening follow the application's clock.
+void PuzzleScreens::Open(LuaPuzzle& puzzle) {
+    if (puzzle.IsOpen())
+        return;
+    if (Application::HasInstance())
+        random.Seed(uint32_t(Application::Instance()->clock.GetTimeFromStart()));
+    puzzle.WakeUp();
+}
+
 // Flat (a z scale of 0.0001) and just in front of the in-game interface:
 // its draw order and its buttons' priority both follow that depth.
 void PuzzleScreens::PlaceInFront(XmlPuzzle& puzzle) {
@@ -113,6 +137,9 @@ void PuzzleScreens::CloseAll() {
     for (int n = 0; n < kCount; ++n)
         if (XmlPuzzle* puzzle = Puzzle(n))
             puzzle->Sleep();
+    for (int n = 0; n < kCount; ++n)
+        if (LuaPuzzle* puzzle = LuaScreen(n))
+            puzzle->Close();
 }
 
 void PuzzleScreens::Reset() {
@@ -126,5 +153,6 @@ void PuzzleScreens::Reset() {
 
 bool PuzzleScreens::AnyOpen() const {
     return cadenas.IsAwake() || voix.IsAwake() || cofre.IsAwake() || puerta.IsAwake() ||
-           capilla.IsAwake() || liquides.IsAwake();
+           capilla.IsAwake() || liquides.IsAwake() || pentagram.IsOpen() || library.IsOpen() ||
+           astralTheme.IsOpen();
 }

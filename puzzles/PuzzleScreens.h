@@ -1,10 +1,13 @@
 #pragma once
 
+#include "puzzles/PuzzleAstralTheme.h"
 #include "puzzles/PuzzleCadenas.h"
 #include "puzzles/PuzzleCapilla.h"
 #include "puzzles/PuzzleCofre.h"
+#include "puzzles/PuzzleLibrary.h"
 #include "puzzles/PuzzleLiquides.h"
 #include "puzzles/PuzzleRandom.h"
+#include "puzzles/PuzzlePentagram.h"
 #include "puzzles/PuzzlePuerta.h"
 #include "puzzles/PuzzleVoix.h"
 
@@ -20,6 +23,7 @@ class PuzzleScreens {
 public:
     static constexpr int kCount = 11;
     enum Index { CADENAS = 0, VOIX = 1, COFRE = 2, PUERTA = 3, CAPILLA = 5, LIQUIDES = 6 };
+    enum LuaIndex { PENTAGRAM = 7, LIBRARY = 8, ASTRAL_THEME = 10 };
 
     PuzzleScreens();
     ~PuzzleScreens();
@@ -44,6 +48,8 @@ public:
 
     // The puzzle object of index n, or null for the Lua-screen indices.
     XmlPuzzle* Puzzle(int n);
+    // The Lua-screen puzzle of index n, or null.
+    LuaPuzzle* LuaScreen(int n);
 
     PuzzleCadenas cadenas;
     PuzzleVoix voix;
@@ -54,9 +60,13 @@ public:
     // Seeded from the clock when a puzzle with random draws opens; tests
     // seed it themselves.
     PuzzleRandom random;
+    PuzzlePentagram pentagram{random};
+    PuzzleLibrary library;
+    PuzzleAstralTheme astralTheme{random};
 
 private:
     void Open(XmlPuzzle& puzzle, int n);
+    void Open(LuaPuzzle& puzzle);
     void PlaceInFront(XmlPuzzle& puzzle);
     bool OnCadenasSlept();
 

@@ -14,17 +14,6 @@
 
 namespace {
 
-const char* const kDialogLua = R"(
-textStyle = '<color r="0" g="0" b="0"/>'
-ZoButtonLayout{ name = "dialogLockButton", sizeType = Percent, size = {1, 1, 0},
-    ZoButtonLayout{ name = "dialog", anchor = {0.5, 0, 0},
-        ZoTextLayout{ name = "text" }, ZoSpriteLayout{ name = "avatar" } } }
-ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationUp", duration = 100,
-    startValue = {0.5, 0, 0}, endValue = {0.5, 1, 0} }
-ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationDown", duration = 100,
-    startValue = {0.5, 1, 0}, endValue = {0.5, 0, 0} }
-)";
-
 const char* const kTexts = R"(<?xml version="1.0" ?>
 <texts><group name="keeper"><value name="hello" value="Hello"/><value name="bye" value="Bye"/>
 <value name="stars" value="Stars"/><value name="diary" value="Diary"/>
@@ -48,7 +37,7 @@ end
 class DialogueScriptTest : public GameWarpFixture {
 protected:
     DialogueScriptTest() {
-        data.WriteFile("GUI/dialog.lua", kDialogLua);
+        data.WriteFile("GUI/dialog.lua", kShortDialogLua);
         data.WriteFile("GUI/questions.lua",
                        "ZoLayout{ name = 'lockButton', ZoListLayout{ name = 'questionList' } }\n");
         data.WriteFile("GUI/answer.lua",

@@ -1,8 +1,8 @@
 // The demo's puzzle room as the player meets it: the built game folder, a
 // real window, the scene's hotspots opening each puzzle and every puzzle
 // solved through its own screen with the mouse.
+#include "support/DemoGameTestSupport.h"
 #include "support/LuaTestSupport.h"
-#include "support/PuzzleTestSupport.h"
 
 #include "foundation/ZoClock.h"
 #include "foundation/ZoCore.h"
@@ -23,47 +23,18 @@ using zotest::CapturedLog;
 
 namespace {
 
-const char* const kOptions = "<?xml version=\"1.0\" ?>\n"
-                             "<WindowResolution x=\"800\" y=\"600\" />\n"
-                             "<FullScreen value=\"0\" />\n<MusicOn value=\"0\" />\n";
 // Straight into the puzzle room, its note already read.
 const char* const kSave = "<?xml version=\"1.0\" ?>\n"
                           "<WarpName name=\"3D/cs/Warp_0025.wp\" />\n"
                           "<Boolean name=\"puzzleNoteRead\" value=\"1\" />\n";
 
-class DemoPuzzlesTest : public testing::Test {
+class DemoPuzzlesTest : public DemoGameFixture {
 protected:
-    DemoPuzzlesTest() : pointer([this] { Frame(); }) {}
-
     void SetUp() override {
-        const char* game = std::getenv("ZO_GAME_DIR");
-        const std::string gameDir = game ? game : "../game";
-        const std::string probe = gameDir + "/3D/cs/Warp_0025.wp";
-        ASSERT_TRUE(std::ifstream(probe).good()) << probe << " is missing: build demo_data";
-        workingDir = std::make_unique<zotest::ScopedWorkingDir>(gameDir);
-        ZoAnimation::RestartClock();
-        zotest::StartApplication(home.Path(), kOptions);
-        std::ofstream(home.Path() + "/Documents/Veridane Part 2/save.xml") << kSave;
-        Application* app = Application::Instance();
-        app->gameWarp.Init(&app->orientationLayout, &app->rotationAnim);
-        ASSERT_TRUE(app->gameWarp.Load("save.xml"));
-        pointer.SetWindowSize(800, 600);
-        for (int i = 0; i < 4; ++i)
-            Frame(100000);
+        StartFrom(kSave, "3D/cs/Warp_0025.wp");
         ASSERT_EQ(Game().CurrentPath(), ZoString("3D/cs/Warp_0025.wp"));
     }
-    void TearDown() override { zotest::StopApplication(); }
 
-    GameWarp& Game() { return Application::Instance()->gameWarp; }
-    PuzzleScreens& Puzzles() { return Game().features.puzzles; }
-    void Frame(uint64_t step = 10000) {
-        clock.Advance(step);
-        Application::Instance()->Frame();
-    }
-    bool Condition(const char* name) {
-        const ZoVariant value = Game().context.Global(name);
-        return value.GetKind() == ZoVariant::BOOLEAN && value.Bool();
-    }
     // The player clicks the hotspot `name`: its puzzle opens with every
     // picture of its screen in place.
     XmlPuzzle& Open(const char* name, int index) {
@@ -101,15 +72,6 @@ protected:
         glReadPixels(x * 800 / 480, y * 600 / 320, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
     }
-    void FramesFor(uint64_t microseconds) {
-        for (uint64_t t = 0; t < microseconds; t += 50000)
-            Frame(50000);
-    }
-
-    ZoManualClock clock;
-    zotest::ScopedHome home;
-    std::unique_ptr<zotest::ScopedWorkingDir> workingDir;
-    zotest::ScreenPointer pointer;
 };
 
 TEST_F(DemoPuzzlesTest, PadlockOpensAtItsCode) {

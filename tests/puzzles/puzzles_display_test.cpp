@@ -362,11 +362,7 @@ TEST_F(PuzzleTest, OpenAndCloseCyclesLeaveNothingBehind) {
     StartWith(kRecorder);
     Frame();
     FlushDeleteLater();
-    ZoInputMgr* input = ZoInputMgr::Instance();
-    const uint32_t downs = input->PointerDownCallbacks().Count();
-    const uint32_t ups = input->PointerUpCallbacks().Count();
-    const uint32_t moves = input->PointerMoveCallbacks().Count();
-    const uint32_t overlay = ZoMainWindow::Instance()->overlayCallbacks.Count();
+    const zotest::ListLengths before = zotest::ListLengths::Now();
     for (int i = 0; i < 10; ++i) {
         for (int n : {0, 2, 3, 5, 6}) {
             RunLua("ShowPuzzle(" + std::to_string(n) + ")");
@@ -378,10 +374,7 @@ TEST_F(PuzzleTest, OpenAndCloseCyclesLeaveNothingBehind) {
     }
     Frame();
     FlushDeleteLater();
-    EXPECT_EQ(input->PointerDownCallbacks().Count(), downs);
-    EXPECT_EQ(input->PointerUpCallbacks().Count(), ups);
-    EXPECT_EQ(input->PointerMoveCallbacks().Count(), moves);
-    EXPECT_LE(ZoMainWindow::Instance()->overlayCallbacks.Count(), overlay + 49);
+    zotest::ExpectListsBackTo(before, 49);
 }
 
 // A screen without blocker lets the pointer through to the scene, which
@@ -441,7 +434,8 @@ TEST_F(PuzzleTest, DispatchTable) {
         {"ShowPuzzle(11)", "no puzzle 11", -1},
         {"ShowPuzzle(-1)", "no puzzle -1", -1},
         {"ShowPuzzle(4)", "PuzzleDices not in this version", -1},
-        {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary not in this version", -1},
+        {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary::WakeUp] GUI/en/PuzzleLibrary.lua has no layout",
+         -1},
         {"ShowPuzzle(6)", "PuzzleLiquides WakeUp\n", 6},
         {"ShowPuzzle(0)", "PuzzleCadenas WakeUp\n", 0},
         {"ShowPuzzleCapilla(0)", "variant 0 outside 1-6", -1},

@@ -74,6 +74,17 @@ void StopApplication() {
 
 } // namespace zotest
 
+const char* const kShortDialogLua = R"(
+textStyle = '<color r="0" g="0" b="0"/>'
+ZoButtonLayout{ name = "dialogLockButton", sizeType = Percent, size = {1, 1, 0},
+    ZoButtonLayout{ name = "dialog", anchor = {0.5, 0, 0},
+        ZoTextLayout{ name = "text" }, ZoSpriteLayout{ name = "avatar" } } }
+ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationUp", duration = 100,
+    startValue = {0.5, 0, 0}, endValue = {0.5, 1, 0} }
+ZoLayoutAnchorLinearAnimation{ name = "dialogAnimationDown", duration = 100,
+    startValue = {0.5, 1, 0}, endValue = {0.5, 0, 0} }
+)";
+
 const char* const kShortTransitionLua = R"(
 ZoLayout{ name = "rotationAnim", ZoLayout{ name = "plancheHaut" },
     ZoLayout{ name = "plancheBas" }, ZoLayout{ name = "center" } }

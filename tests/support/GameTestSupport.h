@@ -20,6 +20,8 @@ void StopApplication();
 
 // "GUI/RotationAnim.lua" with both transitions in stages of 100 ms.
 extern const char* const kShortTransitionLua;
+// "GUI/dialog.lua": a dialogue box that rises and falls in 100 ms.
+extern const char* const kShortDialogLua;
 
 // A game on a small island of test scenes: the application in a real
 // window with a data folder of its own, in which each test writes the

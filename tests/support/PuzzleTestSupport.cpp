@@ -1,8 +1,11 @@
 #include "support/PuzzleTestSupport.h"
 
+#include "platform/ZoInputMgr.h"
 #include "platform/ZoMainWindow.h"
 #include "tools/pictures/Canvas.h"
 #include "tools/pictures/PngWriter.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -128,6 +131,32 @@ const std::vector<GridPath>& LiquidsSolution() {
         Cells("03 02 01 11 21 31 41 42 43 33 23 24 25 35 45 55 65 64 63"),
     };
     return paths;
+}
+
+const std::vector<LibraryMove>& LibrarySolution() {
+    static const std::vector<LibraryMove> moves = {
+        {2, "upButton"},     {4, "upButton"},     {8, "downButton"}, {10, "upButton"},
+        {12, "rightButton"}, {6, "downButton"},   {7, "leftButton"}, {1, "downButton"},
+        {0, "rightButton"},  {13, "rightButton"}, {6, "downButton"}, {9, "leftButton"},
+        {1, "downButton"},   {3, "rightButton"},  {5, "upButton"},   {5, "upButton"},
+        {7, "leftButton"},   {7, "leftButton"},   {9, "leftButton"}, {9, "leftButton"},
+    };
+    return moves;
+}
+
+ListLengths ListLengths::Now() {
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    return {input->PointerDownCallbacks().Count(), input->PointerUpCallbacks().Count(),
+            input->PointerMoveCallbacks().Count(),
+            ZoMainWindow::Instance()->overlayCallbacks.Count()};
+}
+
+void ExpectListsBackTo(const ListLengths& before, uint32_t overlaySlack) {
+    const ListLengths after = ListLengths::Now();
+    EXPECT_EQ(after.downs, before.downs);
+    EXPECT_EQ(after.ups, before.ups);
+    EXPECT_EQ(after.moves, before.moves);
+    EXPECT_LE(after.overlay, before.overlay + overlaySlack);
 }
 
 void ScreenPointer::SetWindowSize(int width, int height) {

@@ -4,6 +4,7 @@
 
 #include "puzzles/PuzzleScreens.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,28 @@ GridPath Cells(const char* digits);
 // A solution of the liquids grid: the grey, red and blue paths, each from
 // its first endpoint to the other.
 const std::vector<GridPath>& LiquidsSolution();
+
+// One move of the sliding blocks: a block, by its place in the start table
+// (from 0), and the button of the block that moves it.
+struct LibraryMove {
+    int piece;
+    const char* button;
+};
+// The shortest way to clear the board's middle from the start: 20 moves.
+const std::vector<LibraryMove>& LibrarySolution();
+
+// The lengths of the input manager's pointer lists and of the window's
+// overlay list, to see what a screen leaves behind.
+struct ListLengths {
+    uint32_t downs;
+    uint32_t ups;
+    uint32_t moves;
+    uint32_t overlay;
+    static ListLengths Now();
+};
+// Expects the pointer lists back at their lengths of `before`, and the
+// overlay list at most `overlaySlack` longer.
+void ExpectListsBackTo(const ListLengths& before, uint32_t overlaySlack = 0);
 
 // The player's mouse on the main window, in the 480 x 320 interface space
 // (y upwards) stretched over the window; every step runs one frame.

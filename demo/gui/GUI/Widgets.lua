@@ -35,4 +35,44 @@ function widgets.button(name, pictures, width, height, zone, extra)
     return ZoButtonLayout(properties)
 end
 
+-- A button of `size` (fractions of its parent) centred at `position`,
+-- showing the picture `image` in every state.
+function widgets.pictureButton(name, image, size, position)
+    return ZoButtonLayout{
+        name = name,
+        sizeType = Percent,
+        size = size,
+        position = position,
+        upLayout = widgets.filling(name .. "Picture", image),
+    }
+end
+
+-- A layout kept square whatever the window's shape, as large as fits in
+-- `size` (fractions of its parent) and centred at `position`; `children`
+-- lists its children.
+function widgets.square(name, size, position, children)
+    children.name = name
+    children.sizeType = Percent
+    children.size = size
+    children.position = position
+    children.ratio = 1
+    children.ratioMode = LetterBox
+    return ZoLayout(children)
+end
+
+-- Appends to `children` the layouts "quadrant0" to "quadrant" .. count - 1:
+-- concentric rings over the whole of their parent, ring i showing the
+-- picture `dir` .. "Ring" .. i .. ".png", each turning about the centre.
+function widgets.rings(children, count, dir)
+    for i = 0, count - 1 do
+        children[#children + 1] = ZoLayout{
+            name = "quadrant" .. i,
+            sizeType = Percent,
+            size = {1, 1},
+            widgets.filling("quadrant" .. i .. "Picture", dir .. "Ring" .. i .. ".png"),
+        }
+    end
+    return children
+end
+
 return widgets

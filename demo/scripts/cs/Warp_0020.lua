@@ -1,5 +1,6 @@
 -- The library of the brotherhood: the keeper's diary on the reading table,
--- the courtyard door (south) and the chapel door (west).
+-- the courtyard door (south) and the chapel door (west). Either side of the
+-- courtyard door: the board of sliding blocks and the astral chart.
 
 local courtyard = "cs\\Warp_0019.wp"
 local chapel = "cs\\Warp_0022.wp"
@@ -11,6 +12,10 @@ function OnWarpEnter()
     SetMarker(chapel, 0)
     PutObject("livr")
     SetMarker("livr", 0)
+    PutObject("bloc")
+    SetMarker("bloc", 2)
+    PutObject("astr")
+    SetMarker("astr", 2)
     if not plum then
         PutObject("plum")
         SetMarker("plum", 1)
@@ -29,10 +34,26 @@ end
 function OnWarpObjectHit(name)
     if name == "plum" then
         TakeObject("A_Plume")
+    elseif name == "bloc" then
+        ShowPuzzle(8)
+    elseif name == "astr" then
+        ShowPuzzle(10)
     elseif name == "livr" then
         -- The diary cannot be read yet: its pages are stuck.
         Notify("notify.book")
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
+end
+
+function OnLibraryPuzzleAnswered()
+    PrintDebugMessage("[demo] sliding blocks cleared\n")
+    blocksCleared = true
+    Notify("riddles.blocks")
+end
+
+function OnAstralThemePuzzleAnswered()
+    PrintDebugMessage("[demo] astral chart set\n")
+    chartSet = true
+    Notify("riddles.chart")
 end

@@ -1,6 +1,6 @@
 -- The chapel: candles burn on the altar; the bell rope may be pulled; the
 -- library lies east, the cellar stairs go down in the south wall, the puzzle
--- room lies behind the north door.
+-- room lies behind the north door, beside the carved pentagram.
 
 local library = "cs\\Warp_0020.wp"
 local cellar = "cs\\Warp_0023.wp"
@@ -16,6 +16,8 @@ function OnWarpEnter()
     SetMarker("cier", -1) -- only to look at
     AnimationSetToStart("cord", true)
     SetMarker("cord", 2)
+    PutObject("pent")
+    SetMarker("pent", 2)
     if not cabinetOpen then
         PutObject("armo")
         SetMarker("armo", 0)
@@ -39,6 +41,8 @@ function OnWarpObjectHit(name)
         -- cannot be pulled again until it is there.
         StartAnimationPart("cord", 0, 5, 1)
         SetMarker("cord", -1)
+    elseif name == "pent" then
+        ShowPuzzle(7)
     elseif name == "armo" then
         -- The brass key opens the keeper's cabinet: his spyglass, and the
         -- habit of the brotherhood.
@@ -73,6 +77,12 @@ function OnAnimationFinished(name)
         AnimationSetToStart("cord", true)
         SetMarker("cord", 2)
     end
+end
+
+function OnPentagramPuzzleAnswered()
+    PrintDebugMessage("[demo] pentagram whole\n")
+    pentagramWhole = true
+    Notify("riddles.pentagram")
 end
 
 -- Stays defined after the chapel is left, so it acts only in the chapel:
