@@ -38,12 +38,13 @@ void InventoryMenu::Load(GameWarp& owner) {
     AddChild(&inventory.toolBox);
     documents.Load(&owner.script);
     AddChild(&documents);
-    if (ZoLayout* view = documents.View())
-        AddChild(view);
     for (Book* book : Books()) {
         book->Load(&owner.context);
         AddChild(book);
     }
+    // A document opened from a book shows over it.
+    if (ZoLayout* view = documents.View())
+        AddChild(view);
 }
 
 void InventoryMenu::Unload() {

@@ -1,0 +1,32 @@
+-- The keeper's diary: two pages side by side over a veil that takes the
+-- clicks meant for the menu behind, the buttons to turn the pages and to
+-- close the book.
+local widgets = dofile("GUI/Widgets.lua")
+local buttons = "2D/Menus/Inventory/"
+local book = "2D/Menus/Books/"
+
+local function turn(name, file, x)
+    return widgets.button(name, buttons .. file, 32, 32, {1.4, 1.4}, { position = {x, 0.9, 0} })
+end
+
+ZoButtonLayout{
+    name = "diary",
+    sizeType = Percent,
+    size = {1, 1, 0},
+    upLayout = widgets.filling("diaryVeil", book .. "Veil.png"),
+    hitZone = ZoLayout{ name = "diaryZone", sizeType = Percent, size = {1, 1, 0} },
+    ZoLayout{
+        name = "diaryArea",
+        sizeType = Percent,
+        size = {1, 1, 0},
+        ratio = 1.5,
+        ratioMode = LetterBox,
+        widgets.filling("diaryCover", book .. "Cover.png", { size = {0.9, 0.86, 0}, position = {0.5, 0.47, 0} }),
+        widgets.filling("leftPage", nil, { size = {0.41, 0.78, 0}, position = {0.28, 0.47, 0} }),
+        widgets.filling("rightPage", nil, { size = {0.41, 0.78, 0}, position = {0.72, 0.47, 0} }),
+        ZoLayout{ name = "textZone", sizeType = Percent, size = {0.82, 0.78, 0}, position = {0.5, 0.47, 0} },
+        turn("previousPage", "Previous", 0.3),
+        turn("nextPage", "Next", 0.7),
+        widgets.button("quit", buttons .. "Back", 48, 48, {1.2, 1.2}, { position = {0.5, 0.92, 0} }),
+    },
+}
