@@ -93,9 +93,9 @@ clicks_until "$log" "[demo] diary D_Arrivee button0" 760 552 256 523 236 325
 clicks_until "$log" "[demo] put away D_Lettre" 400 300
 
 # The diary's close button, the bread in the inventory's first slot, back
-# to the scene, and the fire at the foot of the hearth.
+# to the scene, and the pot over the fire.
 clicks_until "$log" "OnObjectSelected" 400 523 215 163
-clicks_until "$log" "[demo] offered A_Pain to the pot" 544 523 320 588 470 588
+clicks_until "$log" "[demo] offered A_Pain to the pot" 544 523 400 124
 # The question's "add" button: with the flask already in the pot, the oil
 # is cooked.
 clicks_until "$log" "[demo] the pot: add A_Pain" 256 384
@@ -103,7 +103,7 @@ grep -qF "[demo] the lamp oil is ready" "$log" || fail "the oil was not cooked"
 
 # Back to the main menu with the in-game button at the top right: it saves
 # the game first. Then Quit.
-clicks_until "$folder/save.xml" '<Page id="D_Phare" />' 760 48
+clicks_until "$folder/save.xml" '<Boolean name="lampOil" value="1" />' 760 48
 sleep 3
 for _ in $(seq 80); do
   kill -0 "$pid" 2>/dev/null || break
@@ -114,6 +114,6 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
-grep -qF '<Boolean name="lampOil" value="1" />' "$folder/save.xml" ||
-  fail "save.xml does not know the lamp oil"
+grep -qF '<Page id="D_Phare" />' "$folder/save.xml" || fail "save.xml lost the diary's pages"
+! grep -qF '<Ingredient' "$folder/save.xml" || fail "save.xml still has something in the pot"
 echo "journal_walk: letter read from the diary, bread added to the pot, lamp oil cooked, quit"

@@ -11,6 +11,8 @@ function OnWarpEnter()
     SetMarker(courtyard, 0)
     StartAnimation("feu")
     SetMarker("feu", -1) -- only to look at
+    PutObject("marm")
+    SetMarker("marm", -1) -- the pot: whatever is in hand goes in
     for _, object in ipairs({"cle", "pain"}) do
         if not _G[object] then
             PutObject(object)
@@ -26,7 +28,7 @@ function OnWarpEnter()
     ResetIngredientsToTest()
     PushIngredientToTest("A_Fiole_huile")
     PushIngredientToTest("A_Pain")
-    LookAt(0, 0) -- the hearth
+    LookAt(0, -15) -- the hearth and its fire
 end
 
 function OnDocumentClosed(name)
@@ -42,8 +44,8 @@ local pot = "marmite"
 local ingredients = { "A_Fiole_huile", "A_Pain", "A_Cle_laiton", "A_Plume", "A_Longue_vue",
                       "A_Carte_celeste", "A_Sacoche" }
 
--- The hearth: the object in hand is offered to the pot; with none, the
--- question only tells what the pot holds.
+-- The pot over the hearth: the object in hand is offered to it; with none,
+-- the question only tells what the pot holds.
 local function OfferToPot()
     for _, id in ipairs(ingredients) do
         if Selected(id) then
@@ -81,7 +83,7 @@ end
 function OnWarpObjectHit(name)
     if objects[name] then
         TakeObject(objects[name])
-    elseif name == "feu" then
+    elseif name == "marm" then
         OfferToPot()
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
