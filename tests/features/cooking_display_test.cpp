@@ -8,7 +8,6 @@
 #include "gui/ZoTextLayout.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -67,18 +66,7 @@ protected:
         ZoTextLayout* text = Kitchen().gui.TextLayout(name);
         return text ? text->Engine().text.CStr() : "none";
     }
-    std::string Saved() {
-        TiXmlDocument saved;
-        if (!saved.LoadFile((home.Path() + "/Documents/Veridane Part 2/1.xml").c_str()))
-            return "unreadable";
-        const TiXmlElement* found = saved.FirstChildElement("Cooking");
-        if (!found)
-            return "missing";
-        TiXmlPrinter compact;
-        compact.SetStreamPrinting();
-        found->Accept(&compact);
-        return compact.Str();
-    }
+    std::string Saved() { return SavedElement("1.xml", "Cooking"); }
 };
 
 struct CompareCase {

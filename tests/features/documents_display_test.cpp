@@ -15,7 +15,6 @@
 #include "tools/pictures/PictureFile.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -148,21 +147,7 @@ protected:
             text += std::string(page.CStr()) + " ";
         return text;
     }
-    std::string Saved(const char* element) {
-        TiXmlDocument saved;
-        if (!saved.LoadFile((home.Path() + "/Documents/Veridane Part 2/1.xml").c_str()))
-            return "unreadable";
-        const TiXmlElement* found = saved.FirstChildElement(element);
-        if (!found) {
-            TiXmlPrinter all;
-            saved.Accept(&all);
-            return "missing in " + std::string(all.CStr());
-        }
-        TiXmlPrinter compact;
-        compact.SetStreamPrinting();
-        found->Accept(&compact);
-        return compact.Str();
-    }
+    std::string Saved(const char* element) { return SavedElement("1.xml", element); }
     void Reload() {
         Game().Init(&Application::Instance()->orientationLayout,
                     &Application::Instance()->rotationAnim);
