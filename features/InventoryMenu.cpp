@@ -1,7 +1,6 @@
 #include "features/InventoryMenu.h"
 
 #include "features/ButtonHooks.h"
-#include "foundation/ZoLog.h"
 #include "game/GameWarp.h"
 
 namespace {
@@ -37,6 +36,15 @@ void InventoryMenu::Load(GameWarp& owner) {
     AddChild(&inventory);
     inventory.SetVisible(false);
     AddChild(&inventory.toolBox);
+    documents.Load(&owner.script);
+    AddChild(&documents);
+    for (Book* book : Books()) {
+        book->Load(&owner.context);
+        AddChild(book);
+    }
+    // A document opened from a book shows over it.
+    if (ZoLayout* view = documents.View())
+        AddChild(view);
 }
 
 void InventoryMenu::Unload() {
@@ -44,6 +52,14 @@ void InventoryMenu::Unload() {
         return;
     Close();
     HookMenuButtons(false);
+    for (Book* book : Books()) {
+        RemoveChild(book);
+        book->Unload();
+    }
+    if (ZoLayout* view = documents.View())
+        RemoveChild(view);
+    RemoveChild(&documents);
+    documents.Unload();
     RemoveChild(&inventory.toolBox);
     RemoveChild(&inventory);
     inventory.Unload();
@@ -75,6 +91,9 @@ void InventoryMenu::Close() {
         return;
     open = false;
     inventory.Close();
+    documents.SetVisible(false);
+    for (Book* book : Books())
+        book->Close();
     if (ZoLayout* root = gui.Layout("inventoryMenu"))
         root->SetVisible(false);
     game->SetInteraction(true);
@@ -93,15 +112,32 @@ bool InventoryMenu::OnMainMenu() {
     return false;
 }
 
-// The diary and the recipe book are not in this version of the game yet.
+// A book opens at the spread it was left on.
 bool InventoryMenu::OnDiary() {
-    Log("[InventoryMenu::OnDiary] not in this version of the game yet ()\n");
+    diary.Open();
     return false;
 }
 
 bool InventoryMenu::OnRecipies() {
-    Log("[InventoryMenu::OnRecipies] not in this version of the game yet ()\n");
+    recipies.Open();
     return false;
+}
+
+std::array<Book*, 2> InventoryMenu::Books() {
+    return {&diary, &recipies};
+}
+
+void InventoryMenu::Reset() {
+    inventory.Reset();
+    documents.Clear();
+    for (Book* book : Books())
+        book->Reset();
+}
+
+void InventoryMenu::RunScripts(ZoLuaContext* context) {
+    inventory.toolBox.RunScript(context);
+    for (Book* book : Books())
+        book->RunScript();
 }
 
 bool InventoryMenu::OnDoubleClick() {

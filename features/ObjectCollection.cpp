@@ -215,32 +215,18 @@ bool ObjectCollection::OnObjectExamined(InventoryObject* object) {
 }
 
 void ObjectCollection::SaveGrid(TiXmlElement& parent) {
-    SlotGrid grid(gui);
-    for (int page = 0; grid.Page(page); ++page) {
-        auto* pageElement = new TiXmlElement("Page");
-        parent.LinkEndChild(pageElement);
-        for (int slot = 0; ZoLayout* layout = grid.Slot(page, slot); ++slot) {
-            auto* slotElement = new TiXmlElement("Slot");
-            pageElement->LinkEndChild(slotElement);
-            for (const std::unique_ptr<InventoryObject>& object : objects)
-                if (object->Parent() == layout) {
-                    auto* objectElement = new TiXmlElement("Object");
-                    objectElement->SetAttribute("id", object->Id().CStr());
-                    slotElement->LinkEndChild(objectElement);
-                }
-        }
-    }
+    SlotGrid(gui).Save(parent, "Object", [this](ZoLayout& slot) {
+        std::vector<ZoString> ids;
+        for (const std::unique_ptr<InventoryObject>& object : objects)
+            if (object->Parent() == &slot)
+                ids.push_back(object->Id());
+        return ids;
+    });
 }
 
 void ObjectCollection::RestoreGrid(const TiXmlElement& element) {
-    for (const TiXmlElement* page = element.FirstChildElement("Page"); page;
-         page = page->NextSiblingElement("Page"))
-        for (const TiXmlElement* slot = page->FirstChildElement("Slot"); slot;
-             slot = slot->NextSiblingElement("Slot"))
-            for (const TiXmlElement* object = slot->FirstChildElement("Object"); object;
-                 object = object->NextSiblingElement("Object")) {
-                const char* id = object->Attribute("id");
-                if (!Add(ZoString(id ? id : "")))
-                    Log("[Inventory::Restore] no room for \"%s\"\n", id ? id : "");
-            }
+    SlotGrid::ForEachSavedId(element, "Object", [this](const ZoString& id) {
+        if (!Add(id))
+            Log("[Inventory::Restore] no room for \"%s\"\n", id.CStr());
+    });
 }

@@ -23,12 +23,14 @@ bool ObjectTexts::Load(const ZoString* candidates, int count, const char* operat
 }
 
 ZoString ObjectTexts::Attribute(const ZoString& id, const char* attribute) const {
-    for (const TiXmlElement* object = document.FirstChildElement("Object"); object;
-         object = object->NextSiblingElement("Object")) {
+    for (const TiXmlElement* object = document.FirstChildElement(element); object;
+         object = object->NextSiblingElement(element)) {
         const char* objectId = object->Attribute("id");
         if (!objectId || id != objectId)
             continue;
         const char* text = object->Attribute(attribute);
+        if (!text && skipWithoutAttribute)
+            continue;
         return ZoString(text ? text : "");
     }
     return ZoString();

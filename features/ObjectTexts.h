@@ -10,6 +10,12 @@
 // attribute gives an empty text.
 class ObjectTexts {
 public:
+    // Texts kept in top-level elements named `element`; with
+    // `skipWithoutAttribute`, an element that lacks the attribute asked for
+    // lets a later one of the same id answer.
+    explicit ObjectTexts(const char* element = "Object", bool skipWithoutAttribute = false)
+        : element(element), skipWithoutAttribute(skipWithoutAttribute) {}
+
     // Reads the first of the `count` `candidates` that exists (the last one
     // when none does). A file that cannot be read or parsed is logged under
     // `operation` and leaves every text empty. Answers whether it was read.
@@ -25,4 +31,6 @@ private:
     ZoString Attribute(const ZoString& id, const char* attribute) const;
 
     TiXmlDocument document;
+    const char* element;
+    bool skipWithoutAttribute;
 };

@@ -3,7 +3,9 @@
 #include "foundation/ZoString.h"
 
 #include <functional>
+#include <vector>
 
+class TiXmlElement;
 class ZoLayout;
 class ZoLuaGUI;
 
@@ -30,6 +32,15 @@ public:
     // state 2 for it, 0 for the others). Answers false, changing nothing,
     // when there is no such page.
     bool ShowPage(int page) const;
+
+    // A saved grid: one "Page" per page, one "Slot" per slot, and in each
+    // slot one `item` element (attribute "id") per id `idsIn` gives for it.
+    void Save(TiXmlElement& parent, const char* item,
+              const std::function<std::vector<ZoString>(ZoLayout& slot)>& idsIn) const;
+    // The "id" of every `item` element of a saved grid, page by page and
+    // slot by slot.
+    static void ForEachSavedId(const TiXmlElement& element, const char* item,
+                               const std::function<void(const ZoString& id)>& visit);
 
 private:
     ZoLuaGUI& gui;

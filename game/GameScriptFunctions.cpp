@@ -298,17 +298,17 @@ void FinishGame(lua_State* L) {
 
 void ShowDocument(lua_State* L, const char* name) {
     if (GameWarp* game = Game(L))
-        game->features.documents.Show(Text(name));
+        game->features.inventoryMenu.documents.ShowDocument(Text(name), 0);
 }
 
 void HideDocument(lua_State* L) {
     if (GameWarp* game = Game(L))
-        game->features.documents.Hide();
+        game->features.inventoryMenu.documents.CloseDocument();
 }
 
 void AddDocument(lua_State* L, const char* name) {
     if (GameWarp* game = Game(L))
-        game->features.documents.Add(Text(name));
+        game->features.inventoryMenu.documents.Add(Text(name));
 }
 
 void ClearImportantDocuments(lua_State*) {}
@@ -346,12 +346,12 @@ void HideBox(lua_State* L) {
 
 void SetDiaryPage(lua_State* L, double page, const char* name) {
     if (GameWarp* game = Game(L))
-        game->features.documents.SetDiaryPage(Whole(page), Text(name));
+        game->features.inventoryMenu.diary.SetPageFromScript(Whole(page), Text(name));
 }
 
 void SetRecipiesPage(lua_State* L, double page, const char* name) {
     if (GameWarp* game = Game(L))
-        game->features.documents.SetRecipiesPage(Whole(page), Text(name));
+        game->features.inventoryMenu.recipies.SetPageFromScript(Whole(page), Text(name));
 }
 
 void SetYsoldeDressable(lua_State* L, bool allowed) {
@@ -406,12 +406,12 @@ void PushIngredientToTest(lua_State* L, const char* ingredient) {
 
 bool CheckCookingValidity(lua_State* L, const char* container) {
     GameWarp* game = Game(L);
-    return game && game->features.cooking.Compare(Text(container)) == 1;
+    return game && game->features.cooking.Compare(Text(container)) == Cooking::VALID;
 }
 
 bool CheckCookingFinished(lua_State* L, const char* container) {
     GameWarp* game = Game(L);
-    return game && game->features.cooking.Compare(Text(container)) == 2;
+    return game && game->features.cooking.Compare(Text(container)) == Cooking::FINISHED;
 }
 
 void SetHealth(lua_State* L, double value) {

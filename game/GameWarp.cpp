@@ -77,6 +77,8 @@ void GameWarp::Init(ZoLayout* parent, ZoLayout* before) {
     LoadDialogues();
     features.inventoryMenu.Load(*this);
     screens.InsertChild(&features.inventoryMenu, &notifier);
+    features.cooking.Attach(this);
+    screens.InsertChild(&features.cooking, &notifier);
     WireInterface();
     RegisterInput();
     view.Reset();
@@ -108,6 +110,8 @@ void GameWarp::Shutdown() {
         Save("save.xml");
     features.inventoryMenu.Unload();
     screens.RemoveChild(&features.inventoryMenu);
+    features.cooking.Attach(nullptr);
+    screens.RemoveChild(&features.cooking);
     started = false;
     interaction = false;
     pending = PendingChange();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/FeaturePlaceholders.h"
+#include "features/GameFeatures.h"
 #include "foundation/ZoString.h"
 #include "foundation/ZoTimer.h"
 #include "game/ComicScreen.h"

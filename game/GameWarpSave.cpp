@@ -56,7 +56,11 @@ bool GameWarp::Save(const ZoString& name) {
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
     features.inventoryMenu.inventory.Save(document);
+    features.inventoryMenu.documents.Save(document);
     features.dialogs.Save(document);
+    features.inventoryMenu.diary.Save(document);
+    features.inventoryMenu.recipies.Save(document);
+    features.cooking.Save(document);
     AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
     TiXmlElement* orientation = AddElement(document, "Orientation");
     SetFloat(orientation, "x", view.yaw);
@@ -85,10 +89,11 @@ bool GameWarp::Load(const ZoString& name) {
     health.Reset();
     breakerState = 0;
     features.puzzles.Reset();
-    features.inventoryMenu.inventory.Reset();
+    features.inventoryMenu.Reset();
+    features.cooking.Reset();
     const ZoString path = BackupPath(name);
     if (!ZoFile::Exists(path)) {
-        features.inventoryMenu.inventory.toolBox.RunScript(&context);
+        features.inventoryMenu.RunScripts(&context);
         ChangeWarp(kFirstScene, false);
         return true;
     }
@@ -99,7 +104,7 @@ bool GameWarp::Load(const ZoString& name) {
         return false;
     }
     const ZoString scene = Restore(document);
-    features.inventoryMenu.inventory.toolBox.RunScript(&context);
+    features.inventoryMenu.RunScripts(&context);
     ChangeWarp(scene, false);
     return true;
 }
@@ -109,8 +114,15 @@ ZoString GameWarp::Restore(TiXmlDocument& document) {
     context.LoadGlobals(&document);
     if (const TiXmlElement* inventory = document.FirstChildElement("Inventory"))
         features.inventoryMenu.inventory.Restore(*inventory);
+    if (const TiXmlElement* documents = document.FirstChildElement("DocumentsBrowser"))
+        features.inventoryMenu.documents.Restore(*documents);
     if (const TiXmlElement* dialog = document.FirstChildElement("Dialog"))
         features.dialogs.Restore(*dialog);
+    for (Book* book : features.inventoryMenu.Books())
+        if (const TiXmlElement* pages = document.FirstChildElement(book->names.element))
+            book->Restore(*pages);
+    if (const TiXmlElement* cooking = document.FirstChildElement("Cooking"))
+        features.cooking.Restore(*cooking);
     ZoString scene(kFirstScene);
     if (const TiXmlElement* warp = document.FirstChildElement("WarpName"))
         if (const char* text = warp->Attribute("name"))

@@ -94,9 +94,9 @@ TEST_F(DialogueScriptTest, PlayedLinesComeBackWithTheSavedGame) {
     ASSERT_TRUE(document.LoadFile((home.Path() + "/Documents/Veridane Part 2/1.xml").c_str()));
     const TiXmlElement* dialog = document.FirstChildElement("Dialog");
     ASSERT_NE(dialog, nullptr);
-    // After the inventory's element, before the scene's.
-    EXPECT_STREQ(dialog->PreviousSibling()->Value(), "Inventory");
-    EXPECT_STREQ(dialog->NextSibling()->Value(), "WarpName");
+    // After the documents browser's element, before the diary's.
+    EXPECT_STREQ(dialog->PreviousSibling()->Value(), "DocumentsBrowser");
+    EXPECT_STREQ(dialog->NextSibling()->Value(), "Diary");
     const TiXmlElement* first = dialog->FirstChildElement("Played");
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->Attribute("id"), "keeper.bye");

@@ -47,7 +47,10 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer",
                        "ShowPuzzle", "ShowPuzzleCapilla", "PlayMovie", "Selected", "AddToBag",
                        "RemoveFromBag", "RemoveObject", "AddTool", "SetAurelDressable",
-                       "SetMonkDressable", "SetWartVisible" } do
+                       "SetMonkDressable", "SetWartVisible", "AddDocument", "ShowDocument",
+                       "SetDiaryPage", "SetRecipiesPage", "ResetIngredientsToTest",
+                       "PushIngredientToTest", "AskToResetOrAddIngredient", "AddIngredient",
+                       "ResetIngredients", "CheckCookingFinished", "CheckCookingValidity" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
@@ -341,6 +344,23 @@ TEST_F(DemoSceneScripts, TheBrassKeyOpensTheCabinetAndTheHabitLightsTheChapel) {
     // Out of the chapel the habit changes nothing.
     Enter("3D/cs/Warp_0020.wp");
     EXPECT_TRUE(Run([&] { script.Execute("OnDressChanged"); }).empty());
+}
+
+TEST_F(DemoSceneScripts, TheLibraryHandsOverTheLetterOnceAndTheKitchenCooksInItsPot) {
+    Enter("3D/cs/Warp_0019.wp");
+    Calls library = Enter("3D/cs/Warp_0020.wp");
+    EXPECT_TRUE(Has(library, {"AddDocument", "D_Lettre"}));
+    EXPECT_TRUE(Has(library, {"SetDiaryPage", "1", "D_Phare"}));
+    Enter("3D/cs/Warp_0019.wp");
+    for (const Call& call : Enter("3D/cs/Warp_0020.wp"))
+        EXPECT_NE(call[0], "AddDocument");
+    Enter("3D/cs/Warp_0019.wp");
+    Calls kitchen = Enter("3D/cs/Warp_0021.wp");
+    EXPECT_TRUE(Has(kitchen, {"SetRecipiesPage", "0", "R_Huile"}));
+    EXPECT_TRUE(Has(kitchen, {"PushIngredientToTest", "A_Fiole_huile"}));
+    EXPECT_TRUE(Has(kitchen, {"PutObject", "marm"}));
+    // Nothing in hand: the question only tells what the pot holds.
+    EXPECT_TRUE(Has(Hit("marm"), {"AskToResetOrAddIngredient", "marmite"}));
 }
 
 TEST_F(DemoSceneScripts, TheCellarColdShowsHealthAndSendsThePlayerBackUp) {

@@ -173,6 +173,20 @@ std::string GameWarpFixture::Trace() {
     return trace.GetKind() == ZoVariant::STRING ? trace.String().CStr() : "";
 }
 
+std::string GameWarpFixture::SavedElement(const std::string& file, const char* element) {
+    TiXmlDocument document;
+    const std::string path = home.Path() + "/Documents/Veridane Part 2/" + file;
+    if (!document.LoadFile(path.c_str()))
+        return "unreadable";
+    const TiXmlElement* found = document.FirstChildElement(element);
+    if (!found)
+        return "missing";
+    TiXmlPrinter compact;
+    compact.SetStreamPrinting();
+    found->Accept(&compact);
+    return compact.Str();
+}
+
 std::string GameWarpFixture::SavedScene() {
     TiXmlDocument document;
     const std::string path = home.Path() + "/Documents/Veridane Part 2/save.xml";

@@ -59,6 +59,9 @@ protected:
     std::string Trace();
     // The scene "save.xml" names, or "" without one.
     std::string SavedScene();
+    // The element `element` of the saved game `file`, printed on one line;
+    // "missing" or "unreadable" otherwise.
+    std::string SavedElement(const std::string& file, const char* element);
 
     ZoManualClock clock;
     zotest::ScopedHome home;

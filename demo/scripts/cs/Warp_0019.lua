@@ -9,6 +9,10 @@ local keeperCell = "cs\\Warp_0024.wp"
 
 function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0019\n")
+    if not diaryBegun then
+        diaryBegun = true
+        SetDiaryPage(0, "D_Arrivee")
+    end
     PlaySound("Sounds/Ambiance/Cour.ogg", -1)
     SetMarker(library, 0)
     SetMarker(kitchen, 0)

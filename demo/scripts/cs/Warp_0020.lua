@@ -1,6 +1,7 @@
 -- The library of the brotherhood: the keeper's diary on the reading table,
--- the courtyard door (south) and the chapel door (west). Either side of the
--- courtyard door: the board of sliding blocks and the astral chart.
+-- the keeper's letter and a map of the island left beside it, the courtyard
+-- door (south) and the chapel door (west). Either side of the courtyard
+-- door: the board of sliding blocks and the astral chart.
 
 local courtyard = "cs\\Warp_0019.wp"
 local chapel = "cs\\Warp_0022.wp"
@@ -19,6 +20,15 @@ function OnWarpEnter()
     if not plum then
         PutObject("plum")
         SetMarker("plum", 1)
+    end
+    if not letterFound then
+        -- The letter goes into the documents; the diary keeps it between
+        -- its first pages and gains a page about the lamp.
+        letterFound = true
+        AddDocument("D_Lettre")
+        AddDocument("D_Plan")
+        SetDiaryPage(1, "D_Phare")
+        Notify("journal.letter")
     end
     if previousScene == "Warp_0022" then
         LookAt(270, 0) -- back from the chapel, facing east
