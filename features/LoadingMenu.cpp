@@ -112,8 +112,14 @@ void LoadingMenu::ShowLabel() {
     ZoLuaGUITextLayout* text = TextLayout("text");
     if (!text)
         return;
-    const bool shown = current < buttons.size() && buttons[current]->exists;
-    text->SetText(shown ? buttons[current]->label : ZoString());
+    if (current >= buttons.size() || !buttons[current]->exists) {
+        text->SetText(ZoString());
+        return;
+    }
+    // The screen may give the label its look.
+    ZoString shown = Value("labelStyle").String();
+    shown.Append(buttons[current]->label);
+    text->SetText(shown);
 }
 
 void LoadingMenu::Hook(bool on) {
