@@ -31,8 +31,11 @@ protected:
     // again, one more round each time, until it is killed. It draws nothing
     // and reads no input, so it shares nothing with the parent's window.
     [[noreturn]] void RunChild(double round) {
+        // The first save is whole before the parent starts its clock, so that
+        // every kill lands among the saves that follow.
         RunLua("round = " + std::to_string(round) +
-               "\n"
+               " + 1\n"
+               "SaveGame('save.xml')\n"
                "io.open('" +
                ReadyPath() +
                "', 'w'):close()\n"
@@ -97,11 +100,9 @@ TEST_F(SaveKillTest, EveryKillLeavesTheOldOrTheNewGame) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself: " << status;
         const double round = CheckedRound();
         ASSERT_FALSE(HasFailure()) << "after kill " << kill;
-        ASSERT_GE(round, lastRound) << "an older game came back after kill " << kill;
+        ASSERT_GT(round, lastRound) << "an older game came back after kill " << kill;
         lastRound = round;
     }
-    // Most kills must land after saves, or nothing was tested.
-    EXPECT_GT(lastRound, double(kKills) / 4) << "the kills came before the saves";
 }
 
 } // namespace
