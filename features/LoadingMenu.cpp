@@ -10,6 +10,7 @@
 #include "platform/ZoInputMgr.h"
 #include "platform/ZoXMLFile.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <tinyxml.h>
 
@@ -132,7 +133,9 @@ void LoadingMenu::Hook(bool on) {
         return;
     rotation.onLandscapeCovered.Add(this, &LoadingMenu::OnCovered, 0.0f);
     confirmLoad.onYes.Add(this, &LoadingMenu::OnConfirmed, 0.0f);
-    ZoInputMgr::Instance()->PointerMoveCallbacks().Add(this, &LoadingMenu::OnPointerMoved, 0.0f);
+    // First in the list: a widget under the pointer may consume the move.
+    ZoInputMgr::Instance()->PointerMoveCallbacks().AddSorted(this, &LoadingMenu::OnPointerMoved,
+                                                             FLT_MAX);
     if (ZoButtonLayout* quit = ButtonLayout("quitButton"))
         quit->onValidated.Add(this, &LoadingMenu::OnQuit, 0.0f);
     if (ZoButtonLayout* slide = ButtonLayout("slideButton"))

@@ -5,6 +5,7 @@
 
 #include "gui/ZoButtonLayout.h"
 #include "platform/ZoFile.h"
+#include "platform/ZoInputMgr.h"
 #include "support/LuaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ protected:
     void WriteScreen(int buttons, int slots) {
         std::string lua = "local function b(n) return ZoButtonLayout{ name = n, hitZone = "
                           "ZoLayout{} } end\n"
-                          "ZoLayout{ name = 'menu', b('quitButton'), b('slideButton'),\n"
-                          "  ZoTextLayout{ name = 'text' }, ZoLayout{ name = 'slots',\n";
+                          "ZoLayout{ name = 'menu', sizeType = Percent, size = {1, 1},\n"
+                          "  b('quitButton'), b('slideButton'), ZoTextLayout{ name = 'text' },\n"
+                          "  ZoLayout{ name = 'slots', sizeType = Percent, size = {1, 0.3},\n";
         for (int m = 0; m < slots; ++m)
             lua += "  ZoLayout{ name = 'slot" + std::to_string(m) + "' },\n";
         lua += "  ZoLayout{ name = 'holder',\n";
@@ -135,6 +137,55 @@ TEST_F(LoadingMenuTest, AConfirmedSlotStartsTheGameFromIt) {
     EXPECT_FALSE(Game().IsStarted());
     EXPECT_TRUE(app->mainMenu.IsLoaded());
     EXPECT_TRUE(ZoFile::Exists("Backup/2.xml"));
+}
+
+// A drag on the strip moves it one slot at a time, never past either end,
+// and not while it is still sliding.
+TEST_F(LoadingMenuTest, ADragMovesTheStripOneSlot) {
+    WriteScreen(3, 3);
+    std::string lua = data.ReadFile("GUI/LoadingMenu.lua");
+    lua += "ZoLayoutPositionLinearAnimation{ name = 'slideAnimation', layout = 'slots',\n"
+           "  duration = 100, startValue = {0, 0, 0}, endValue = {0, 0, 0}, curve = {0, 1} }\n";
+    data.WriteFile("GUI/LoadingMenu.lua", lua);
+    for (int n = 0; n < 3; ++n)
+        WriteSlot(n, "<PlayedTime value=\"" + std::to_string(n) + "\" />");
+    LoadingMenu& menu = Application::Instance()->loadingMenu;
+    menu.Load();
+    Frame();
+    ZoLayout* slots = menu.Layout("slots");
+    ZoButtonLayout* slide = menu.ButtonLayout("slideButton");
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    const float width = slots->Size().x;
+    ASSERT_GT(width, 0.0f);
+    const float startX = slots->PositionProperty().x;
+    // Drags by `fraction` of the strip's width from where the press was.
+    auto drag = [&](float fraction) {
+        slide->SetState(ZoButtonLayout::DOWN);
+        menu.pressPosition = input->Position(0);
+        ZoPoint2i to = menu.pressPosition;
+        to.x += int32_t(fraction * width);
+        input->SetPointerPosition(to, 0);
+        input->PointerMoveCallbacks().Call(0);
+    };
+    drag(0.5f); // right on the first slot: nothing
+    EXPECT_EQ(menu.current, 0u);
+    drag(-0.05f); // too short
+    EXPECT_EQ(menu.current, 0u);
+    drag(-0.5f);
+    EXPECT_EQ(menu.current, 1u);
+    EXPECT_EQ(slide->GetState(), ZoButtonLayout::UP) << "the drag lets go of the button";
+    drag(-0.5f); // still sliding
+    EXPECT_EQ(menu.current, 1u);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_NEAR(slots->PositionProperty().x, startX - 0.3f, 1e-4);
+    drag(-0.9f);
+    EXPECT_EQ(menu.current, 2u);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    drag(-0.5f); // left on the last slot: nothing
+    EXPECT_EQ(menu.current, 2u);
+    menu.Close();
 }
 
 } // namespace

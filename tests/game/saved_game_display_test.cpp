@@ -56,6 +56,16 @@ ParsedSave Parse(const std::string& text) {
 
 class SavedGameTest : public GameWarpFixture {
 protected:
+    // A game played and left: the main menu is on screen.
+    Application* AtTheMainMenu() {
+        WriteMenus();
+        WriteScene(kA, "");
+        StartNewGame();
+        Game().Shutdown();
+        Application* app = Application::Instance();
+        app->mainMenu.Load();
+        return app;
+    }
     std::string SavePath(const std::string& name) { return home.Path() + kSaveDir + name; }
     void WriteSave(const std::string& name, const std::string& text) {
         ZoFile::DeleteFile(ZoString(("Backup/" + name).c_str()));
@@ -223,12 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The continue button on a file that cannot be used: the menu comes back,
 // the file is kept, and no scene was entered.
 TEST_F(SavedGameTest, ContinueOnAnUnreadableSaveComesBackToTheMenu) {
-    WriteMenus();
-    WriteScene(kA, "");
-    StartNewGame();
-    Game().Shutdown();
-    Application* app = Application::Instance();
-    app->mainMenu.Load();
+    Application* app = AtTheMainMenu();
     const std::string broken = "<GameVersion major=\"1\"><WarpName";
     WriteSave("save.xml", broken);
     app->mainMenu.ButtonLayout("continueGameButton")->onValidated.Call();
@@ -245,12 +250,7 @@ TEST_F(SavedGameTest, ContinueOnAnUnreadableSaveComesBackToTheMenu) {
 // A new game asks whenever any of the twelve files exists, and deletes them
 // only on "yes".
 TEST_F(SavedGameTest, NewGameAsksOverAnySaveAndDeletesOnlyOnYes) {
-    WriteMenus();
-    WriteScene(kA, "");
-    StartNewGame();
-    Game().Shutdown();
-    Application* app = Application::Instance();
-    app->mainMenu.Load();
+    Application* app = AtTheMainMenu();
     ZoFile::DeleteFile("Backup/save.xml");
     WriteSave("7.xml", "<PlayedTime value=\"1\" />");
     app->mainMenu.ButtonLayout("newGameButton")->onValidated.Call();

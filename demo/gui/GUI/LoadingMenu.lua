@@ -39,14 +39,7 @@ ZoLayout{
     name = "menu",
     sizeType = Percent,
     size = {1, 1, 0},
-    ZoSpriteLayout{
-        name = "loadingBackground",
-        sizeType = Percent,
-        size = {1, 1},
-        ratioMode = PanScan,
-        safeAreaRatio = 1,
-        image = "2D/Menus/Main/Background.jpg",
-    },
+    widgets.backdrop("loadingBackground", "2D/Menus/Main/Background.jpg"),
     ZoSpriteLayout{
         name = "loadingTitle",
         image = dir .. "Title.png",

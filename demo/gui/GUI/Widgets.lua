@@ -35,4 +35,18 @@ function widgets.button(name, pictures, width, height, zone, extra)
     return ZoButtonLayout(properties)
 end
 
+-- A picture behind a whole screen that keeps its shape: it takes the
+-- window's height and as much of its width as the window shows (its sides
+-- are cropped).
+function widgets.backdrop(name, image)
+    return ZoSpriteLayout{
+        name = name,
+        sizeType = Percent,
+        size = {1, 1},
+        ratioMode = PanScan,
+        safeAreaRatio = 1,
+        image = image,
+    }
+end
+
 return widgets
