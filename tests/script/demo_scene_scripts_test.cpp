@@ -47,7 +47,7 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "StartHealthTimer", "StopHealthTimer", "DrawText", "PushAnswer",
                        "ShowPuzzle", "ShowPuzzleCapilla", "PlayMovie", "Selected", "AddToBag",
                        "RemoveFromBag", "RemoveObject", "AddTool", "SetAurelDressable",
-                       "SetMonkDressable", "SetWartVisible" } do
+                       "SetMonkDressable", "SetWartVisible", "SaveGame" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject
