@@ -7,7 +7,6 @@
 #include "platform/ZoFile.h"
 #include "platform/ZoMainWindow.h"
 
-
 namespace {
 
 const char* const kMenuTheme = "Sounds/Musiques/M_Theme_bc.ogg";

@@ -144,8 +144,8 @@ bool GameWarp::Believable(const TiXmlDocument& document, const ZoString& path) {
     else if (music && *music && !SavedGameFile::IsDataPath(music))
         outside = music;
     if (outside) {
-        Log("[GameWarp::Load] %s names \"%s\", outside the game's data: not loaded.\n",
-            path.CStr(), outside);
+        Log("[GameWarp::Load] %s names \"%s\", outside the game's data: not loaded.\n", path.CStr(),
+            outside);
         return false;
     }
     if (scene && !ZoFile::Exists(scene)) {
