@@ -1,27 +1,20 @@
 #include "features/MainMenu.h"
 
 #include "game/Application.h"
+#include "game/SavedGameFile.h"
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoTextLayout.h"
 #include "platform/ZoFile.h"
 #include "platform/ZoMainWindow.h"
-
-#include <cstdio>
 
 namespace {
 
 const char* const kMenuTheme = "Sounds/Musiques/M_Theme_bc.ogg";
 // The in-game music that may go on playing under the menu.
 const char* const kKeptMusic = "Sounds/Musiques/M_HollowCoast3.wav";
-const char* const kAutomaticSave = "Backup/save.xml";
-const int kStorySlots = 11;
+const char* const kAutomaticSave = SavedGameFile::kAutomaticSave;
 const char* const kVersionText = "<section style=\"left\" /><color r=\"255\" g=\"255\" b=\"255\"/>"
                                  "<font file=\"Common/Fonts/Arial_r_16.zof\" />v 1.2";
-
-void DeleteIfPresent(const char* path) {
-    if (ZoFile::Exists(path))
-        ZoFile::DeleteFile(path);
-}
 
 } // namespace
 
@@ -56,6 +49,8 @@ void MainMenu::PlayMenuMusic() {
 void MainMenu::HookButtons() {
     if (ZoButtonLayout* newGame = ButtonLayout("newGameButton"))
         newGame->onValidated.Add(this, &MainMenu::OnNewGame, 0.0f);
+    if (ZoButtonLayout* load = ButtonLayout("loadGameButton"))
+        load->onValidated.Add(this, &MainMenu::OnLoadGame, 0.0f);
     if (ZoButtonLayout* quit = ButtonLayout("quitButton"))
         quit->onValidated.Add(this, &MainMenu::OnQuit, 0.0f);
     // Continuing needs the automatic save.
@@ -72,9 +67,9 @@ void MainMenu::Close() {
     Unload();
 }
 
-// A new game over an automatic save asks first.
+// A new game over any saved game asks first: story saves would go too.
 bool MainMenu::OnNewGame() {
-    if (ZoFile::Exists(kAutomaticSave))
+    if (SavedGameFile::AnyExists())
         confirmNewGame.Show(true);
     else
         OnNewGameConfirmed();
@@ -83,12 +78,7 @@ bool MainMenu::OnNewGame() {
 
 // The automatic save and every story save go: the game starts afresh.
 bool MainMenu::OnNewGameConfirmed() {
-    DeleteIfPresent(kAutomaticSave);
-    for (int slot = 0; slot < kStorySlots; ++slot) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Backup/%d.xml", slot);
-        DeleteIfPresent(name);
-    }
+    SavedGameFile::DeleteAll();
     StartGame();
     return false;
 }
@@ -121,6 +111,12 @@ bool MainMenu::OnCovered() {
         Load();
     }
     return false;
+}
+
+bool MainMenu::OnLoadGame() {
+    Close();
+    Application::Instance()->loadingMenu.Load();
+    return true;
 }
 
 bool MainMenu::OnQuit() {

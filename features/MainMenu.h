@@ -26,6 +26,7 @@ private:
     bool OnContinue();
     void StartGame();
     bool OnCovered();
+    bool OnLoadGame();
     bool OnQuit();
     void PlayMenuMusic();
     void HookButtons();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/LoadingMenu.h"
 #include "features/MainMenu.h"
 #include "features/RotationAnim.h"
 #include "foundation/ZoIntrusivePtr.h"
@@ -93,6 +94,8 @@ public:
     RotationAnim rotationAnim;
     // The parent of every screen: the whole window.
     ZoLayout orientationLayout;
+    // Destroyed before the layouts it hangs its screen under.
+    LoadingMenu loadingMenu;
     bool created = false;
     // The scene controller: destroyed first, while the screens it hangs
     // its own under still exist.

@@ -35,6 +35,7 @@ GameWarp::GameWarp(Application* application) : host(application) {
     features.dialogs.onLineFinished.Add(this, &GameWarp::OnDialogFinished, 0.0f);
     features.questions.onAnswered.Add(this, &GameWarp::OnAnswered, 0.0f);
     features.puzzles.SetGame(this);
+    RegisterSaveSections();
     screens.SetName("gameScreens");
     screens.SetSizeType(ZoLayout::PERCENT);
     screens.SetSize(ZoVector3f32(1.0f, 1.0f, 0.0f));

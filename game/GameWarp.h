@@ -6,6 +6,7 @@
 #include "game/ComicScreen.h"
 #include "game/GameHealth.h"
 #include "game/Notifier.h"
+#include "game/SaveSections.h"
 #include "gui/ZoLayout.h"
 #include "gui/ZoSprite.h"
 #include "media/ZoMusic.h"
@@ -136,6 +137,8 @@ public:
     ZoTimer playTimer;
     uint32_t breakerState = 0;
     GameFeatures features;
+    // The features' sections of the saved game, in the file's order.
+    SaveSections saveSections;
 
 private:
     struct PendingChange {
@@ -168,6 +171,8 @@ private:
     bool OnDialogFinished(const ZoString& id);
     bool OnAnswered(const ZoString& id);
     bool MarkersShown() const;
+    void RegisterSaveSections();
+    bool Believable(const TiXmlDocument& document, const ZoString& path);
     ZoString Restore(TiXmlDocument& document);
     void RestoreMusic(const char* path);
 

@@ -3,8 +3,10 @@
 #include "game/GameWarp.h"
 
 #include "foundation/ZoLog.h"
+#include "foundation/ZoNumberText.h"
 #include "game/Application.h"
 #include "game/GameScriptApi.h"
+#include "game/SavedGameFile.h"
 #include "platform/ZoFile.h"
 #include "platform/ZoXMLFile.h"
 
@@ -23,7 +25,7 @@ TiXmlElement* AddElement(TiXmlDocument& document, const char* name) {
 
 void SetFloat(TiXmlElement* element, const char* name, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
+    ZoFormatNumber(value, text, sizeof text);
     element->SetAttribute(name, text);
 }
 
@@ -41,7 +43,40 @@ float SavedAngle(const TiXmlElement* element, const char* name) {
     return (value < -360.0 || value > 360.0) ? 0.0f : float(value);
 }
 
+// The path attribute `attribute` of the top-level element `element`, or
+// null when the saved game has none.
+const char* SavedPath(const TiXmlDocument& document, const char* element, const char* attribute) {
+    const TiXmlElement* saved = document.FirstChildElement(element);
+    return saved ? saved->Attribute(attribute) : nullptr;
+}
+
 } // namespace
+
+// The features' own sections, in the order the saved game holds them.
+// Each feature adds its line at its place.
+void GameWarp::RegisterSaveSections() {
+    Inventory& inventory = features.inventoryMenu.inventory;
+    saveSections.Add(
+        "Inventory", [&inventory](TiXmlNode& root) { inventory.Save(root); },
+        [&inventory](const TiXmlElement& element) { inventory.Restore(element); });
+    DocumentsBrowser& documents = features.inventoryMenu.documents;
+    saveSections.Add(
+        "DocumentsBrowser", [&documents](TiXmlNode& root) { documents.Save(root); },
+        [&documents](const TiXmlElement& element) { documents.Restore(element); });
+    Dialog2& dialogs = features.dialogs;
+    saveSections.Add(
+        "Dialog", [&dialogs](TiXmlNode& root) { dialogs.Save(root); },
+        [&dialogs](const TiXmlElement& element) { dialogs.Restore(element); });
+    // The diary, then the recipe book.
+    for (Book* book : features.inventoryMenu.Books())
+        saveSections.Add(
+            book->names.element, [book](TiXmlNode& root) { book->Save(root); },
+            [book](const TiXmlElement& element) { book->Restore(element); });
+    Cooking& cooking = features.cooking;
+    saveSections.Add(
+        "Cooking", [&cooking](TiXmlNode& root) { cooking.Save(root); },
+        [&cooking](const TiXmlElement& element) { cooking.Restore(element); });
+}
 
 double GameWarp::PlayedSeconds() {
     return playedSeconds + playTimer.GetTimeFromStartAsDouble() / 1000000.0;
@@ -55,12 +90,7 @@ bool GameWarp::Save(const ZoString& name) {
     TiXmlElement* version = AddElement(document, "GameVersion");
     version->SetAttribute("major", 1);
     version->SetAttribute("minor", 0);
-    features.inventoryMenu.inventory.Save(document);
-    features.inventoryMenu.documents.Save(document);
-    features.dialogs.Save(document);
-    features.inventoryMenu.diary.Save(document);
-    features.inventoryMenu.recipies.Save(document);
-    features.cooking.Save(document);
+    saveSections.WriteAll(document);
     AddElement(document, "WarpName")->SetAttribute("name", currentPath.CStr());
     TiXmlElement* orientation = AddElement(document, "Orientation");
     SetFloat(orientation, "x", view.yaw);
@@ -71,6 +101,10 @@ bool GameWarp::Save(const ZoString& name) {
     SetFloat(AddElement(document, "PlayedTime"), "value", PlayedSeconds());
     AddElement(document, "PuzzleDisjoncteur")->SetAttribute("State", int(breakerState));
     context.SaveGlobals(&document);
+    if (!SavedGameFile::IsSaveName(name)) {
+        Log("ActionManager::Save: error %s\n", "not a file name of the documents folder");
+        return false;
+    }
     if (!ZoXMLFile::Save(BackupPath(name), document)) {
         Log("ActionManager::Save: error %s\n", "the file could not be written");
         return false;
@@ -98,31 +132,46 @@ bool GameWarp::Load(const ZoString& name) {
         return true;
     }
     TiXmlDocument document;
-    if (!ZoXMLFile::Load(path, document)) {
+    if (!SavedGameFile::Read(path, document)) {
         std::printf("Failed to load file \"%s\"\n", path.CStr());
         std::fflush(stdout);
         return false;
     }
+    if (!Believable(document, path))
+        return false;
     const ZoString scene = Restore(document);
     features.inventoryMenu.RunScripts(&context);
     ChangeWarp(scene, false);
     return true;
 }
 
+// A saved game may only name files of the game's data, and a scene that
+// exists; anything else refuses the whole file before any of it is used.
+bool GameWarp::Believable(const TiXmlDocument& document, const ZoString& path) {
+    const char* scene = SavedPath(document, "WarpName", "name");
+    const char* music = SavedPath(document, "Music", "path");
+    const char* outside = nullptr;
+    if (scene && !SavedGameFile::IsDataPath(scene))
+        outside = scene;
+    else if (music && *music && !SavedGameFile::IsDataPath(music))
+        outside = music;
+    if (outside) {
+        Log("[GameWarp::Load] %s names \"%s\", outside the game's data: not loaded.\n", path.CStr(),
+            outside);
+        return false;
+    }
+    if (scene && !ZoFile::Exists(scene)) {
+        Log("[GameWarp::Load] %s names the scene \"%s\", which does not exist: not loaded.\n",
+            path.CStr(), scene);
+        return false;
+    }
+    return true;
+}
+
 // Puts back what the document holds and answers the scene to enter.
 ZoString GameWarp::Restore(TiXmlDocument& document) {
     context.LoadGlobals(&document);
-    if (const TiXmlElement* inventory = document.FirstChildElement("Inventory"))
-        features.inventoryMenu.inventory.Restore(*inventory);
-    if (const TiXmlElement* documents = document.FirstChildElement("DocumentsBrowser"))
-        features.inventoryMenu.documents.Restore(*documents);
-    if (const TiXmlElement* dialog = document.FirstChildElement("Dialog"))
-        features.dialogs.Restore(*dialog);
-    for (Book* book : features.inventoryMenu.Books())
-        if (const TiXmlElement* pages = document.FirstChildElement(book->names.element))
-            book->Restore(*pages);
-    if (const TiXmlElement* cooking = document.FirstChildElement("Cooking"))
-        features.cooking.Restore(*cooking);
+    saveSections.ReadAll(document);
     ZoString scene(kFirstScene);
     if (const TiXmlElement* warp = document.FirstChildElement("WarpName"))
         if (const char* text = warp->Attribute("name"))

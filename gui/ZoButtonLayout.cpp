@@ -143,6 +143,13 @@ bool ZoButtonLayout::PointerPressed(uint32_t id) {
     return inside && !clickPassThrough;
 }
 
+void ZoButtonLayout::ReleasePointers() {
+    pressedPointers.Clear();
+    wasPressed = false;
+    if (state == DOWN)
+        SetState(UP);
+}
+
 bool ZoButtonLayout::PointerReleasedBookkeeping(uint32_t id) {
     // The id is forgotten in every case: a button hidden or disabled while
     // held must not keep it for a later, unrelated release.

@@ -41,6 +41,9 @@ public:
     void SetValidationSound(const ZoString& path) { validationSound = path; }
     const ZoString& ValidationSound() const { return validationSound; }
     uint32_t PressedPointerCount() const { return pressedPointers.Count(); }
+    // Lets go of every pointer held on the button: a held button is up
+    // again, a disabled one stays disabled; nothing validates.
+    void ReleasePointers();
 
     // Re-evaluates the state for the pointers held on the button.
     void SetPosition(const ZoVector3f32& v) override;

@@ -1,6 +1,7 @@
 #include "script/ZoLuaContext.h"
 
 #include "foundation/ZoLog.h"
+#include "foundation/ZoNumberText.h"
 
 #include <cstdio>
 #include <lua.hpp>
@@ -43,16 +44,6 @@ void PushGlobalIn(lua_State* L, const char* name) {
     }
 }
 
-// "%f" (six decimals) when that text reads back as the same number;
-// otherwise a form that always does. The reader takes both with "%lf".
-void FormatNumber(double value, char* text, size_t size) {
-    std::snprintf(text, size, "%f", value);
-    double readBack = 0.0;
-    if (std::sscanf(text, "%lf", &readBack) == 1 && readBack == value)
-        return;
-    std::snprintf(text, size, "%.17g", value);
-}
-
 // Appends the element for the global whose string key is at -2 and whose
 // value is at -1; other kinds of value are skipped.
 void SaveGlobal(lua_State* L, TiXmlNode* parent) {
@@ -67,7 +58,7 @@ void SaveGlobal(lua_State* L, TiXmlNode* parent) {
         break;
     case LUA_TNUMBER:
         element = "Number";
-        FormatNumber(lua_tonumber(L, -1), text, sizeof text);
+        ZoFormatNumber(lua_tonumber(L, -1), text, sizeof text);
         break;
     case LUA_TSTRING:
         element = "String";
@@ -253,6 +244,14 @@ void ZoLuaContext::SaveGlobals(TiXmlNode* parent) {
     }
 }
 
+// Nil, a boolean, a number or a string: what a saved game may replace.
+bool ZoLuaContext::HoldsPlainValue(const char* name) {
+    PushGlobal(name);
+    const int type = lua_type(state, -1);
+    lua_pop(state, 1);
+    return type == LUA_TNIL || type == LUA_TBOOLEAN || type == LUA_TNUMBER || type == LUA_TSTRING;
+}
+
 void ZoLuaContext::LoadGlobals(TiXmlNode* parent) {
     if (!state || !parent)
         return;
@@ -264,6 +263,10 @@ void ZoLuaContext::LoadGlobals(TiXmlNode* parent) {
         const char* name = element->Attribute("name");
         if (!name) {
             Log("[ZoLuaContext::LoadGlobals] %s element without a name skipped.\n", kind.c_str());
+            continue;
+        }
+        if (!HoldsPlainValue(name)) {
+            Log("[ZoLuaContext::LoadGlobals] %s is not a plain value here: kept.\n", name);
             continue;
         }
         const char* value = element->Attribute("value");

@@ -50,6 +50,9 @@ public:
     // table's traversal order, each with attributes "name" and "value".
     void SaveGlobals(TiXmlNode* parent);
     // Sets the globals those elements describe; other elements are skipped.
+    // A saved game is outside input: a name that holds a function, a table
+    // or any other non-plain value here (the libraries, the engine's
+    // functions) keeps it, with a log line.
     void LoadGlobals(TiXmlNode* parent);
 
     // Pushes the global `name` (nil when reading it fails): one value.
@@ -65,6 +68,7 @@ private:
     bool CallIn(lua_State* L, int argCount, int resultCount);
     void CloseRetiredStates();
     void SetNumberGlobal(const char* name, double value);
+    bool HoldsPlainValue(const char* name);
 
     lua_State* state = nullptr;
     // Calls of this context in progress, and the states that Destroy set

@@ -50,7 +50,8 @@ for _, name in ipairs{ "PrintDebugMessage", "PlaySound", "SetMarker", "PutObject
                        "SetMonkDressable", "SetWartVisible", "AddDocument", "ShowDocument",
                        "SetDiaryPage", "SetRecipiesPage", "ResetIngredientsToTest",
                        "PushIngredientToTest", "AskToResetOrAddIngredient", "AddIngredient",
-                       "ResetIngredients", "CheckCookingFinished", "CheckCookingValidity" } do
+                       "ResetIngredients", "CheckCookingFinished", "CheckCookingValidity",
+                       "SaveGame" } do
     _G[name] = recorder(name)
 end
 local take = TakeObject

@@ -28,16 +28,7 @@ ZoLayout{
     name = "menu",
     sizeType = Percent,
     size = {1, 1, 0},
-    -- The picture keeps its shape: it takes the window's height and as much
-    -- of its width as the window shows (its sides are cropped).
-    ZoSpriteLayout{
-        name = "menuBackground",
-        sizeType = Percent,
-        size = {1, 1},
-        ratioMode = PanScan,
-        safeAreaRatio = 1,
-        image = dir .. "Background.jpg",
-    },
+    widgets.backdrop("menuBackground", dir .. "Background.jpg"),
     -- A square a fifth of the window's height: the compass turns in it
     -- without being stretched.
     ZoLayout{

@@ -75,4 +75,18 @@ function widgets.rings(children, count, dir)
     return children
 end
 
+-- A picture behind a whole screen that keeps its shape: it takes the
+-- window's height and as much of its width as the window shows (its sides
+-- are cropped).
+function widgets.backdrop(name, image)
+    return ZoSpriteLayout{
+        name = name,
+        sizeType = Percent,
+        size = {1, 1},
+        ratioMode = PanScan,
+        safeAreaRatio = 1,
+        image = image,
+    }
+end
+
 return widgets

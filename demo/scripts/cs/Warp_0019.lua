@@ -73,6 +73,7 @@ function OnWarpObjectHit(name)
             SetAurelDressable(true)
             SetWartVisible(true)
             Notify("notify.satchel")
+            SaveGame("0.xml") -- a story save: the journey begins
         end
     elseif name == "puit" then
         if Selected("A_Sacoche") then

@@ -68,6 +68,7 @@ function OnAnimationFinished(name)
         if not bellRung then
             bellRung = true
             Notify("notify.bell")
+            SaveGame("3.xml") -- a story save: the bell has rung
         elseif not endingSeen then
             -- Until the tower is built, the bell rung a second time shows
             -- the ending video.

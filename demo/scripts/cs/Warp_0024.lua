@@ -38,6 +38,7 @@ function OnWarpEnter()
     LookAt(0, 0) -- in from the courtyard, facing the keeper
     if not keeperMet then
         keeperMet = true
+        SaveGame("5.xml") -- a story save: before the keeper speaks
         converse()
     end
 end

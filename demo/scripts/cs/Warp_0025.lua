@@ -43,6 +43,7 @@ function OnPuzzleWon(n)
     if n == 0 then
         padlockOpen = true
         Notify("puzzle.padlock")
+        SaveGame("6.xml") -- a story save: the padlock is open
     elseif n == 6 then
         liquidsJoined = true
         Notify("puzzle.liquids")
