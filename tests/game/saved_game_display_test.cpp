@@ -131,7 +131,11 @@ TEST_F(SavedGameTest, ARichGameComesBackAsTheSameGame) {
         "GameVersion major=1 minor=0",
         "Inventory (YsoldeDressable value=1) (AurelDressable value=0) "
         "(MonkDressable value=0) (WartVisible value=0) (ZoomInventory)",
+        "DocumentsBrowser",
         "Dialog (Played id=Ab) (Played id=Zz)",
+        "Diary (Page id=EmptyLeft) (Page id=EmptyRight)",
+        "Recipies (Page id=EmptyLeft) (Page id=EmptyRight)",
+        "Cooking",
         "WarpName name=3D/cs/Warp_0020.wp",
         "Orientation x=0.000000 y=-30.500000",
         "Music path=Sounds/Musiques/M_Theme_bc.ogg",
@@ -141,7 +145,7 @@ TEST_F(SavedGameTest, ARichGameComesBackAsTheSameGame) {
     ASSERT_EQ(saved.order.size(), expected.size() + 1);
     for (size_t i = 0, j = 0; i < saved.order.size(); ++i) {
         if (saved.order[i].rfind("PlayedTime value=", 0) == 0) {
-            EXPECT_EQ(i, 7u) << "the played time stands before the breaker word";
+            EXPECT_EQ(i, 11u) << "the played time stands before the breaker word";
             EXPECT_NEAR(std::stod(saved.order[i].substr(17)), 3600.125, 5.0);
             continue;
         }
