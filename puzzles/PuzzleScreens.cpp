@@ -10,14 +10,10 @@ namespace {
 // The Lua-screen puzzles, whose screens come later.
 const char* LuaScreenName(int n) {
     switch (n) {
-    case 4:
-        return "PuzzleDices";
     case 7:
         return "PuzzlePentagram";
     case 8:
         return "PuzzleLibrary";
-    case 9:
-        return "PuzzlePlanets";
     case 10:
         return "PuzzleAstralTheme";
     default:
@@ -41,6 +37,8 @@ void PuzzleScreens::SetGame(GameWarp* owner) {
     for (int n = 0; n < kCount; ++n)
         if (XmlPuzzle* puzzle = Puzzle(n))
             puzzle->SetScript(script);
+    dices.SetGame(owner);
+    planets.SetGame(owner);
 }
 
 XmlPuzzle* PuzzleScreens::Puzzle(int n) {
@@ -68,6 +66,14 @@ void PuzzleScreens::Show(int n) {
         return;
     }
     current = n;
+    if (n == PuzzleDices::kIndex) {
+        dices.WakeUp(random);
+        return;
+    }
+    if (n == PuzzlePlanets::kIndex) {
+        planets.WakeUp();
+        return;
+    }
     if (const char* name = LuaScreenName(n)) {
         Log("[GameWarp::ShowPuzzle] %s not in this version of the game yet\n", name);
         return;
@@ -113,6 +119,8 @@ void PuzzleScreens::CloseAll() {
     for (int n = 0; n < kCount; ++n)
         if (XmlPuzzle* puzzle = Puzzle(n))
             puzzle->Sleep();
+    dices.Close();
+    planets.Close();
 }
 
 void PuzzleScreens::Reset() {
@@ -126,5 +134,5 @@ void PuzzleScreens::Reset() {
 
 bool PuzzleScreens::AnyOpen() const {
     return cadenas.IsAwake() || voix.IsAwake() || cofre.IsAwake() || puerta.IsAwake() ||
-           capilla.IsAwake() || liquides.IsAwake();
+           capilla.IsAwake() || liquides.IsAwake() || dices.IsOpen() || planets.IsOpen();
 }

@@ -3,7 +3,9 @@
 #include "puzzles/PuzzleCadenas.h"
 #include "puzzles/PuzzleCapilla.h"
 #include "puzzles/PuzzleCofre.h"
+#include "puzzles/PuzzleDices.h"
 #include "puzzles/PuzzleLiquides.h"
+#include "puzzles/PuzzlePlanets.h"
 #include "puzzles/PuzzleRandom.h"
 #include "puzzles/PuzzlePuerta.h"
 #include "puzzles/PuzzleVoix.h"
@@ -51,6 +53,8 @@ public:
     PuzzlePuerta puerta;
     PuzzleCapilla capilla;
     PuzzleLiquides liquides;
+    PuzzleDices dices;
+    PuzzlePlanets planets;
     // Seeded from the clock when a puzzle with random draws opens; tests
     // seed it themselves.
     PuzzleRandom random;
