@@ -16,6 +16,7 @@ bool LuaPuzzle::OpenScreen(const char* className, const ZoString& file, const ch
         Log("[%s::WakeUp] already open\n", className);
         return false;
     }
+    Log("%s WakeUp\n", className);
     open = true;
     PlaceBlocker();
     gui.Load(file);

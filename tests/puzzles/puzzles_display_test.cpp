@@ -440,7 +440,7 @@ TEST_F(PuzzleTest, DispatchTable) {
     const Case cases[] = {
         {"ShowPuzzle(11)", "no puzzle 11", -1},
         {"ShowPuzzle(-1)", "no puzzle -1", -1},
-        {"ShowPuzzle(4)", "PuzzleDices not in this version", -1},
+        {"ShowPuzzle(4)", "PuzzleDices WakeUp\n", -1},
         {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary not in this version", -1},
         {"ShowPuzzle(6)", "PuzzleLiquides WakeUp\n", 6},
         {"ShowPuzzle(0)", "PuzzleCadenas WakeUp\n", 0},
