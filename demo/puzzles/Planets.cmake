@@ -49,7 +49,7 @@ foreach(count RANGE 9)
   list(APPEND demo_puzzle_outputs ${out})
 endforeach()
 
-foreach(file PuzzlePlanets.lua PuzzlePlanetsAxis.lua PuzzlePlanetsSmallMasse.lua
+foreach(file PuzzleWidgets.lua PuzzlePlanets.lua PuzzlePlanetsAxis.lua PuzzlePlanetsSmallMasse.lua
              PuzzlePlanetsMediumMasse.lua PuzzlePlanetsBigMasse.lua PuzzlePlanetsSaturn.lua
              PuzzlePlanetsMoon.lua PuzzlePlanetsJupiter.lua)
   zo_demo_copy(${CMAKE_CURRENT_SOURCE_DIR}/GUI/${file} GUI/${file} demo_puzzle_outputs)

@@ -57,13 +57,6 @@ add(ZoButtonLayout{
     hitZone = ZoLayout{ name = "okZone", sizeType = Percent, size = {1, 1} },
 })
 
-add(ZoButtonLayout{
-    name = "quitButton",
-    sizeType = Percent,
-    size = {0.083, 0.125, 0},
-    position = {0.94, 0.08, 0},
-    upLayout = widgets.filling("dicesQuit", "2D/Puzzles/Common/Exit.png"),
-    hitZone = ZoLayout{ name = "dicesQuitZone", sizeType = Percent, size = {1, 1} },
-})
+add(dofile("GUI/PuzzleWidgets.lua").quitButton("dices", {0.94, 0.08, 0}))
 
 ZoLayout(root)

@@ -49,13 +49,6 @@ ZoLayout{
     choice("bigMasseButton", "Big", 0.6),
     count("bigMasseCountText", 0.6),
     choice("helpButton", "Help", 0.78),
-    ZoButtonLayout{
-        name = "quitButton",
-        sizeType = Percent,
-        size = {0.083, 0.125, 0},
-        position = {0.915, 0.08, 0},
-        upLayout = widgets.filling("planetsQuit", "2D/Puzzles/Common/Exit.png"),
-        hitZone = ZoLayout{ name = "planetsQuitZone", sizeType = Percent, size = {1, 1} },
-    },
+    dofile("GUI/PuzzleWidgets.lua").quitButton("planets", {0.915, 0.08, 0}),
     ZoButtonLayout{ name = "scrollButton", sizeType = Percent, size = {1, 1, 0}, clickPassThrough = true },
 }
