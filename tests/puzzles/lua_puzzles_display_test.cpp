@@ -365,6 +365,7 @@ TEST_F(LuaPuzzleTest, InterfaceAndSceneHearNothingWhileOpen) {
     const uint32_t downs = input->PointerDownCallbacks().Count();
     const uint32_t ups = input->PointerUpCallbacks().Count();
     const uint32_t moves = input->PointerMoveCallbacks().Count();
+    const uint32_t overlay = ZoMainWindow::Instance()->overlayCallbacks.Count();
     for (int i = 0; i < 10; ++i) {
         for (int n : {4, 9}) {
             RunLua("ShowPuzzle(" + std::to_string(n) + ")");
@@ -385,6 +386,7 @@ TEST_F(LuaPuzzleTest, InterfaceAndSceneHearNothingWhileOpen) {
     EXPECT_EQ(input->PointerDownCallbacks().Count(), downs);
     EXPECT_EQ(input->PointerUpCallbacks().Count(), ups);
     EXPECT_EQ(input->PointerMoveCallbacks().Count(), moves);
+    EXPECT_EQ(ZoMainWindow::Instance()->overlayCallbacks.Count(), overlay);
     MoveTo(400, 200); // closed: the scene hears the pointer again
     Press();
     EXPECT_TRUE(Game().view.IsDragging());
