@@ -5,6 +5,7 @@
 #include "game/GameWarp.h"
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoLayout.h"
+#include "script/ZoVariant.h"
 
 #include <cmath>
 #include <string>
@@ -65,7 +66,8 @@ void LuaPuzzle::Close() {
 }
 
 bool LuaPuzzle::OnQuit() {
-    Close();
+    if (open)
+        Quit();
     return false;
 }
 
@@ -73,6 +75,18 @@ void LuaPuzzle::CloseThenAnswer(const char* function) {
     Close();
     if (game)
         game->script.Execute(function);
+}
+
+void LuaPuzzle::CloseThenAnswer(const char* function, const ZoVariant& value) {
+    Close();
+    if (game)
+        game->script.Execute(function, value);
+}
+
+uint32_t LuaPuzzle::ClockSeed() {
+    if (!Application::HasInstance())
+        return 0;
+    return uint32_t(Application::Instance()->clock.GetTimeFromStart());
 }
 
 void LuaPuzzle::Speak(const char* id, int character) {

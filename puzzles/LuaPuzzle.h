@@ -5,9 +5,11 @@
 #include "script/ZoLuaGUI.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class GameWarp;
 class ZoLayout;
+class ZoVariant;
 
 // One of several like buttons or animations of a puzzle (the third
 // quadrant's button): hands its index to the puzzle's method. Answers false
@@ -32,7 +34,10 @@ private:
 
 // What the puzzles whose screen is a Lua GUI share: the screen, opened at
 // most once at a time in front of the game's interface, its "quitButton",
-// and the game whose scene script hears the answers.
+// the lines spoken over it and the game whose scene script hears the
+// answers. The scene ignores the pointer while a puzzle is open; a screen
+// with parts that let clicks through holds a full-window button of its own
+// behind them, so that the interface under it hears nothing either.
 //
 // The screen goes into the game's screen layer just behind the dialogue
 // box, so that the lines a puzzle speaks show over it and the box's lock
@@ -51,10 +56,14 @@ public:
     // screen without its root layout, or whose numbers the rules cannot
     // use, is unloaded again and the puzzle stays closed.
     void WakeUp();
-    // Unloads the screen without telling the script (the quit button).
+    // Unloads the screen without telling the script (the end of a game, a
+    // loaded game).
     void Close();
     bool IsOpen() const { return open; }
     const char* ClassName() const { return className; }
+    // The application clock in microseconds, truncated to 32 bits: the
+    // seed of the random draws of an opening (0 without an application).
+    static uint32_t ClockSeed();
 
     ZoLuaGUI gui;
 
@@ -64,10 +73,15 @@ protected:
     virtual bool Start() = 0;
     // Before the screen unloads.
     virtual void Stop() {}
+    // The "quitButton": closes without telling the script unless the
+    // puzzle has an answer for giving up.
+    virtual void Quit() { Close(); }
 
     // Closes, then executes `function` in the scene script: a script that
     // opens the puzzle again from its answer finds it open.
     void CloseThenAnswer(const char* function);
+    // The same, executing `function` with `value`.
+    void CloseThenAnswer(const char* function, const ZoVariant& value);
     // The localised line `id` spoken with the voice id + ".ogg" and the
     // portrait `character`; nothing when the texts lack it.
     void Speak(const char* id, int character);

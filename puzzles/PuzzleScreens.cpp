@@ -1,26 +1,9 @@
 #include "puzzles/PuzzleScreens.h"
 
 #include "foundation/ZoLog.h"
-#include "game/Application.h"
 #include "game/GameWarp.h"
 #include "gui/ZoLayout.h"
 #include "warp/ZoWarp.h"
-
-namespace {
-
-// The Lua-screen puzzles, whose screens come later.
-const char* LuaScreenName(int n) {
-    switch (n) {
-    case 4:
-        return "PuzzleDices";
-    case 9:
-        return "PuzzlePlanets";
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 PuzzleScreens::PuzzleScreens() {
     cadenas.onSlept.Add(this, &PuzzleScreens::OnCadenasSlept, 0.0f);
@@ -62,10 +45,14 @@ XmlPuzzle* PuzzleScreens::Puzzle(int n) {
 
 LuaPuzzle* PuzzleScreens::LuaScreen(int n) {
     switch (n) {
+    case DICES:
+        return &dices;
     case PENTAGRAM:
         return &pentagram;
     case LIBRARY:
         return &library;
+    case PLANETS:
+        return &planets;
     case ASTRAL_THEME:
         return &astralTheme;
     default:
@@ -81,10 +68,6 @@ void PuzzleScreens::Show(int n) {
     current = n;
     if (LuaPuzzle* puzzle = LuaScreen(n)) {
         Open(*puzzle);
-        return;
-    }
-    if (const char* name = LuaScreenName(n)) {
-        Log("[GameWarp::ShowPuzzle] %s not in this version of the game yet\n", name);
         return;
     }
     Open(*Puzzle(n), n);
@@ -112,8 +95,7 @@ void PuzzleScreens::Open(XmlPuzzle& puzzle, int n) {
 void PuzzleScreens::Open(LuaPuzzle& puzzle) {
     if (puzzle.IsOpen())
         return;
-    if (Application::HasInstance())
-        random.Seed(uint32_t(Application::Instance()->clock.GetTimeFromStart()));
+    random.Seed(LuaPuzzle::ClockSeed());
     puzzle.WakeUp();
 }
 
@@ -153,6 +135,6 @@ void PuzzleScreens::Reset() {
 
 bool PuzzleScreens::AnyOpen() const {
     return cadenas.IsAwake() || voix.IsAwake() || cofre.IsAwake() || puerta.IsAwake() ||
-           capilla.IsAwake() || liquides.IsAwake() || pentagram.IsOpen() || library.IsOpen() ||
-           astralTheme.IsOpen();
+           capilla.IsAwake() || liquides.IsAwake() || dices.IsOpen() || pentagram.IsOpen() ||
+           library.IsOpen() || planets.IsOpen() || astralTheme.IsOpen();
 }

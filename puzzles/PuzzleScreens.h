@@ -4,11 +4,13 @@
 #include "puzzles/PuzzleCadenas.h"
 #include "puzzles/PuzzleCapilla.h"
 #include "puzzles/PuzzleCofre.h"
+#include "puzzles/PuzzleDices.h"
 #include "puzzles/PuzzleLibrary.h"
 #include "puzzles/PuzzleLiquides.h"
-#include "puzzles/PuzzleRandom.h"
 #include "puzzles/PuzzlePentagram.h"
+#include "puzzles/PuzzlePlanets.h"
 #include "puzzles/PuzzlePuerta.h"
+#include "puzzles/PuzzleRandom.h"
 #include "puzzles/PuzzleVoix.h"
 
 class GameWarp;
@@ -23,7 +25,7 @@ class PuzzleScreens {
 public:
     static constexpr int kCount = 11;
     enum Index { CADENAS = 0, VOIX = 1, COFRE = 2, PUERTA = 3, CAPILLA = 5, LIQUIDES = 6 };
-    enum LuaIndex { PENTAGRAM = 7, LIBRARY = 8, ASTRAL_THEME = 10 };
+    enum LuaIndex { DICES = 4, PENTAGRAM = 7, LIBRARY = 8, PLANETS = 9, ASTRAL_THEME = 10 };
 
     PuzzleScreens();
     ~PuzzleScreens();
@@ -60,8 +62,10 @@ public:
     // Seeded from the clock when a puzzle with random draws opens; tests
     // seed it themselves.
     PuzzleRandom random;
+    PuzzleDices dices{random};
     PuzzlePentagram pentagram{random};
     PuzzleLibrary library;
+    PuzzlePlanets planets;
     PuzzleAstralTheme astralTheme{random};
 
 private:

@@ -8,11 +8,14 @@
 #include "foundation/ZoCore.h"
 #include "gui/ZoAnimation.h"
 #include "gui/ZoSprite.h"
+#include "gui/ZoSpriteLayout.h"
+#include "puzzles/PuzzlePlanetsAxis.h"
 #include "warp/ZoWarp.h"
 
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -163,6 +166,113 @@ TEST_F(DemoPuzzlesTest, VoiceScreenIsPerLanguage) {
     EXPECT_EQ(ZoXMLGUI::ChooseFile("Texts/PuzzleVoix.xml"), ZoPath("Texts/fr/PuzzleVoix.xml"));
     ZoCore::Instance()->SetLanguage("en");
     EXPECT_EQ(ZoXMLGUI::ChooseFile("Texts/PuzzleVoix.xml"), ZoPath("Texts/en/PuzzleVoix.xml"));
+}
+
+// The puzzles whose screens are Lua files, played in the demo through their
+// own screens; their comments are spoken by the dialogue box over them.
+class DemoDicePlanetsTest : public DemoPuzzlesTest {
+protected:
+    // The player clicks the hotspot `name`; the screen opens with every
+    // picture in place.
+    void Hit(const char* name, LuaPuzzle& puzzle) {
+        const ZoWarp::AnimData* hotspot = Game().CurrentWarp()->FindEntry(name);
+        ASSERT_TRUE(hotspot && hotspot->shown) << name;
+        const std::string log = CapturedLog([&] { Game().CurrentWarp()->hitCallbacks.Call(name); });
+        ASSERT_TRUE(puzzle.IsOpen()) << name;
+        EXPECT_EQ(log.find("introuvable"), std::string::npos) << log;
+        EXPECT_EQ(log.find("n'existe pas"), std::string::npos) << log;
+        Frame();
+    }
+    // The line `id` is on screen; the player clicks it away and the box
+    // goes down.
+    void ExpectLineThenSkip(const char* id) {
+        Dialog2& box = Game().features.dialogs;
+        EXPECT_EQ(box.CurrentLine().id, ZoString(id));
+        for (int i = 0; i < 200; ++i) {
+            if (box.CurrentState() == Dialog2::State::Closed && box.QueuedCount() == 0)
+                return;
+            if (box.CurrentState() == Dialog2::State::Speaking)
+                pointer.ClickAt(240, 45);
+            else
+                Frame(50000);
+        }
+        ADD_FAILURE() << "the line " << id << " stays on screen";
+    }
+    // The centre of `layout` in the interface space of the 800 x 600 window.
+    void ClickOn(ZoLayout* layout) {
+        ASSERT_TRUE(layout);
+        const ZoVector3f32 c = layout->WorldTransformation().TransformPoint({0, 0, 0});
+        pointer.ClickAt(int(std::lround((c.x + 400.0f) * 480.0f / 800.0f)),
+                        int(std::lround(320.0f - (c.y + 300.0f) * 320.0f / 600.0f)));
+    }
+    static void ExpectPictures(ZoLuaGUI& gui) {
+        for (auto& sprite : gui.spriteLayouts)
+            EXPECT_TRUE(sprite.value->Texture()) << sprite.key.CStr();
+    }
+};
+
+TEST_F(DemoDicePlanetsTest, KeepersDiceFoundThroughTheScreen) {
+    Game().context.SetGlobal("keeperMet", true); // his greeting is over
+    Game().ChangeWarp(ZoPath("3D/cs/Warp_0024.wp"), false);
+    for (int i = 0; i < 4; ++i)
+        Frame(100000);
+    ASSERT_EQ(Game().CurrentPath(), ZoString("3D/cs/Warp_0024.wp"));
+    PuzzleDices& dices = Puzzles().dices;
+    Hit("dice", dices);
+    ExpectPictures(dices.gui);
+    ExpectLineThenSkip("Co3328");
+    pointer.ClickAt(240, 64); // five ones: never the sum of a throw but 5
+    if (dices.round.Sum() != 5) {
+        ExpectLineThenSkip("Co3329");
+        EXPECT_EQ(dices.round.triesLeft, 5);
+    }
+    const DiceRound::Dice hidden = dices.round.hidden;
+    for (int d = 0; d < DiceRound::kDice; ++d)
+        for (int i = 1; i < hidden[4 - d]; ++i)
+            pointer.ClickAt(96 + 72 * d, 144);
+    pointer.ClickAt(240, 64);
+    EXPECT_FALSE(dices.IsOpen());
+    EXPECT_TRUE(Condition("diceWon"));
+    ExpectLineThenSkip("Co3337");
+}
+
+TEST_F(DemoDicePlanetsTest, PlanetsLevelledWithTheStock) {
+    PuzzlePlanets& planets = Puzzles().planets;
+    Hit("plan", planets);
+    ExpectPictures(planets.gui);
+    for (const auto& axis : planets.axes)
+        ExpectPictures(axis->gui);
+    auto slot = [&](int axis, bool right, int i) {
+        auto& side = right ? planets.axes[axis]->rightSlots : planets.axes[axis]->leftSlots;
+        return side[i]->layout;
+    };
+    ClickOn(slot(0, true, 0)); // nothing chosen yet
+    ExpectLineThenSkip("Ma2741");
+    const int small = 224, medium = 176, big = 128; // the stock's checkboxes
+    struct Step {
+        int axis;
+        bool right;
+        int slot;
+        int kind;
+    };
+    const Step steps[] = {
+        {0, true, 0, big},  {1, true, 0, small},  {1, true, 1, big},    {2, false, 0, big},
+        {2, false, 1, big}, {3, false, 1, small}, {3, true, 0, medium}, {4, false, 0, medium},
+        {5, true, 0, big},  {5, true, 1, medium},
+    };
+    bool scrolled = false;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.axis);
+        if (step.axis >= 3 && !scrolled) { // the lower arms: drag the sky up
+            for (int i = 0; i < 2; ++i)
+                pointer.Drag(350, 10, 350, 310);
+            scrolled = true;
+        }
+        pointer.ClickAt(432, step.kind);
+        ClickOn(slot(step.axis, step.right, step.slot));
+    }
+    EXPECT_TRUE(Condition("planetsLevel"));
+    EXPECT_FALSE(Puzzles().AnyOpen());
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(PuzzleTest, ColumnVariantsKeepTheirOwnHalves) {
     EXPECT_EQ(column.Gui().ChosenPath(), ZoPath("Texts/PuzzleCapilla3.xml"));
     ClickAt(150, 30); // upper half +1
     ClickAt(150, 30);
-    ClickAt(250, 30); // lower half -1
+    ClickAt(250, 30);               // lower half -1
     RunLua("ShowPuzzleCapilla(4)"); // the open column stays variant 3
     EXPECT_EQ(column.Variant(), 3);
     ClickAt(460, 300);
@@ -433,8 +433,12 @@ TEST_F(PuzzleTest, DispatchTable) {
     const Case cases[] = {
         {"ShowPuzzle(11)", "no puzzle 11", -1},
         {"ShowPuzzle(-1)", "no puzzle -1", -1},
-        {"ShowPuzzle(4)", "PuzzleDices not in this version", -1},
-        {"ShowPuzzle(8, 1, 2)", "PuzzleLibrary::WakeUp] GUI/en/PuzzleLibrary.lua has no layout",
+        {"ShowPuzzle(4)", "[PuzzleDices::WakeUp] GUI/en/PuzzleDices.lua has no layout", -1},
+        {"ShowPuzzle(7)", "[PuzzlePentagram::WakeUp] GUI/en/PuzzlePentagram.lua has no layout", -1},
+        {"ShowPuzzle(8, 1, 2)", "[PuzzleLibrary::WakeUp] GUI/en/PuzzleLibrary.lua has no layout",
+         -1},
+        {"ShowPuzzle(9)", "[PuzzlePlanets::WakeUp] GUI/en/PuzzlePlanets.lua has no layout", -1},
+        {"ShowPuzzle(10)", "[PuzzleAstralTheme::WakeUp] GUI/en/PuzzleAstralTheme.lua has no layout",
          -1},
         {"ShowPuzzle(6)", "PuzzleLiquides WakeUp\n", 6},
         {"ShowPuzzle(0)", "PuzzleCadenas WakeUp\n", 0},
@@ -445,6 +449,7 @@ TEST_F(PuzzleTest, DispatchTable) {
         EXPECT_NE(log.find(c.log), std::string::npos) << c.call << ": " << log;
         for (int n : {0, 1, 2, 3, 5, 6})
             EXPECT_EQ(Puzzles().Puzzle(n)->IsAwake(), n == c.open) << c.call << " " << n;
+        EXPECT_EQ(Puzzles().AnyOpen(), c.open >= 0) << c.call;
         Puzzles().CloseAll();
     }
     RunLua("ShowPuzzle(2)");

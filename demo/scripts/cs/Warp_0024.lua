@@ -35,6 +35,8 @@ function OnWarpEnter()
     SetMarker(courtyard, 0)
     PutObject("gard")
     SetMarker("gard", 1)
+    PutObject("dice")
+    SetMarker("dice", 2)
     LookAt(0, 0) -- in from the courtyard, facing the keeper
     if not keeperMet then
         keeperMet = true
@@ -52,6 +54,8 @@ function OnWarpObjectHit(name)
         if not talking then
             converse()
         end
+    elseif name == "dice" then
+        ShowPuzzle(4)
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
@@ -75,5 +79,16 @@ function OnAnswered(id)
     if reply then
         PrintDebugMessage("[demo] answered " .. id .. "\n")
         DrawText(reply[1], reply[2], keeper)
+    end
+end
+
+-- The keeper's dice game: won once, it stays won.
+function OnDicesPuzzleAnswered(found)
+    PrintDebugMessage("[demo] dice answered " .. tostring(found) .. "\n")
+    if found then
+        diceWon = true
+        Notify("dice.won")
+    else
+        Notify("dice.lost")
     end
 end

@@ -16,6 +16,8 @@ function OnWarpEnter()
     end
     PutObject("capi")
     SetMarker("capi", 2)
+    PutObject("plan")
+    SetMarker("plan", 2)
     columnVariant = columnVariant or 1
     LookAt(0, 0) -- in from the chapel, facing the north wall
     if not puzzleNoteRead then
@@ -31,6 +33,8 @@ end
 function OnWarpObjectHit(name)
     if puzzles[name] then
         ShowPuzzle(puzzles[name])
+    elseif name == "plan" then
+        ShowPuzzle(9)
     elseif name == "capi" then
         ShowPuzzleCapilla(columnVariant)
     elseif string.sub(name, 1, 3) == "3D\\" then
@@ -81,4 +85,10 @@ function OnColumnaPuzzleAnswered()
         columnDone = true
         Notify("puzzle.columnDone")
     end
+end
+
+function OnPuzzlePlanetsAnswered()
+    PrintDebugMessage("[demo] planets level\n")
+    planetsLevel = true
+    Notify("planets.level")
 end
