@@ -37,9 +37,7 @@ std::string Png(int w, int h, zotools::Rgba colour) {
 }
 
 std::string Fixture(const std::string& name) {
-    std::string dir = __FILE__;
-    dir.erase(dir.rfind('/') + 1);
-    std::ifstream in(dir + "data/" + name, std::ios::binary);
+    std::ifstream in(std::string(ZO_GUI_TEST_DATA_DIR) + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
