@@ -43,7 +43,7 @@ struct VideoSpec {
 // Paints frame `index` in the frame (the whole coded frame, padding included).
 using FramePainter = std::function<void(int index, const VideoSpec& spec, YCbCrFrame& frame)>;
 
-// The Ogg Theora file's bytes; empty when libtheoraenc refuses the spec.
+// The Ogg Theora file's bytes; empty when libtheoraenc refuses these settings.
 std::string EncodeTheora(const VideoSpec& spec, const FramePainter& paint);
 bool WriteVideo(const std::string& path, const VideoSpec& spec, const FramePainter& paint);
 
