@@ -15,29 +15,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 source "$(dirname "$0")/support/program_sandbox.sh"
+source "$(dirname "$0")/support/walk.sh"
 zo_program_sandbox "$1"
 folder=$documents
-# ImageMagick's own programs, whatever else is on the PATH.
-import=/usr/bin/import
-convert=/usr/bin/convert
-
-fail() {
-  kill -KILL "${pid:-}" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && tail -40 "$log" | sed 's/^/  log: /' | cut -c1-200 >&2
-  exit 1
-}
-
-# The colour of window pixel (x, y) as "r g b". The screen is captured
-# whole (an OpenGL window captured alone reads black).
-pixel() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local x=$((X + $1)) y=$((Y + $2))
-  "$import" -silent -window root "$work/shot.png" 2>/dev/null || return 1
-  "$convert" "$work/shot.png" -format \
-    "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:
-}
 
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true
@@ -67,13 +47,7 @@ printf '%s\n' '<?xml version="1.0" ?>' '<WindowResolution x="800" y="600" />' \
 
 (cd "$work" && exec ./game/zorvane) >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-for _ in $(seq 600); do
-  grep -qxF "[main] Main loop started." "$log" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its main loop started"
-  sleep 0.1
-done
-window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
-  fail "no window named \"Veridane Part 2\""
+zo_wait_for_main_loop "$pid"
 
 # "New game" is the first of the menu's five buttons.
 clicks_until "$log" "[demo] entered Warp_0019" 400 240

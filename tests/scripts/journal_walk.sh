@@ -15,15 +15,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 source "$(dirname "$0")/support/program_sandbox.sh"
+source "$(dirname "$0")/support/walk.sh"
 zo_program_sandbox "$1"
 folder=$documents
-
-fail() {
-  kill -KILL "${pid:-}" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && tail -40 "$log" | sed 's/^/  log: /' | cut -c1-200 >&2
-  exit 1
-}
 
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true
@@ -73,13 +67,7 @@ XML
 
 (cd "$work" && exec ./game/zorvane) >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-for _ in $(seq 600); do
-  grep -qxF "[main] Main loop started." "$log" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its main loop started"
-  sleep 0.1
-done
-window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
-  fail "no window named \"Veridane Part 2\""
+zo_wait_for_main_loop "$pid"
 
 # "Continue" is the second of the main menu's five buttons.
 clicks_until "$log" "[demo] entered Warp_0021" 400 300

@@ -13,41 +13,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 source "$(dirname "$0")/support/program_sandbox.sh"
+source "$(dirname "$0")/support/walk.sh"
 zo_program_sandbox "$1"
 folder=$documents
-# ImageMagick's own programs, whatever else is on the PATH.
-import=/usr/bin/import
-convert=/usr/bin/convert
-
-fail() {
-  kill -KILL "${pid:-}" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  [ -f "$log" ] && tail -40 "$log" | sed 's/^/  log: /' | cut -c1-200 >&2
-  exit 1
-}
-
-# The colour of window pixel (x, y) as "r g b". The screen is captured
-# whole (an OpenGL window captured alone reads black).
-pixel() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local x=$((X + $1)) y=$((Y + $2))
-  "$import" -silent -window root "$work/shot.png" 2>/dev/null || return 1
-  "$convert" "$work/shot.png" -format \
-    "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:
-}
-
-# Clicks (x, y) every half second until `file` has `line`.
-click_until() {
-  local x=$1 y=$2 file=$3 line=$4
-  for _ in $(seq 120); do
-    grep -qF "$line" "$file" 2>/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
-    xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
-    sleep 0.5
-  done
-  fail "no \"$line\" in $(basename "$file") after clicks at ($x, $y)"
-}
 
 # One click at point (x, y) of the puzzle screens' 480 x 320 space (y
 # upwards) in the 800 x 600 window.
@@ -65,13 +33,7 @@ printf '%s\n' '<?xml version="1.0" ?>' '<WarpName name="3D/cs/Warp_0025.wp" />' 
 
 (cd "$work" && exec ./game/zorvane) >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-for _ in $(seq 600); do
-  grep -qxF "[main] Main loop started." "$log" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its main loop started"
-  sleep 0.1
-done
-window=$(timeout 20 xdotool search --sync --name "Veridane Part 2" | head -1) ||
-  fail "no window named \"Veridane Part 2\""
+zo_wait_for_main_loop "$pid"
 
 # "Continue" is the second of the menu's five buttons.
 click_until 400 300 "$log" "[demo] entered Warp_0025"
@@ -100,13 +62,5 @@ grep -qF "[demo] round door opened" "$log" || fail "the round door did not open"
 # the game first. Then Quit.
 click_until 760 48 "$folder/save.xml" '<Boolean name="roundDoorOpen" value="1" />'
 sleep 3
-for _ in $(seq 80); do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool mousemove --window "$window" 400 480 click 1 2>/dev/null || true
-  sleep 0.5
-done
-! kill -0 "$pid" 2>/dev/null || fail "the program did not end after clicks on the Quit button"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+zo_quit_from_main_menu "$pid" "$window"
 echo "puzzles_walk: continue into the puzzle room, round door opened (medallion $r $g $b), saved, quit"
