@@ -8,6 +8,7 @@
 #include "gui/ZoTextLayout.h"
 #include "platform/ZoFile.h"
 #include "platform/ZoInputMgr.h"
+#include "platform/ZoScreen.h"
 #include "platform/ZoXMLFile.h"
 
 #include <cfloat>
@@ -127,11 +128,13 @@ void LoadingMenu::Hook(bool on) {
     Application* application = Application::Instance();
     RotationAnim& rotation = application->rotationAnim;
     rotation.onLandscapeCovered.Remove(this, &LoadingMenu::OnCovered);
+    rotation.onPortraitCovered.Remove(this, &LoadingMenu::OnReturned);
     confirmLoad.onYes.Remove(this, &LoadingMenu::OnConfirmed);
     ZoInputMgr::Instance()->PointerMoveCallbacks().Remove(this, &LoadingMenu::OnPointerMoved);
     if (!on)
         return;
     rotation.onLandscapeCovered.Add(this, &LoadingMenu::OnCovered, 0.0f);
+    rotation.onPortraitCovered.Add(this, &LoadingMenu::OnReturned, 0.0f);
     confirmLoad.onYes.Add(this, &LoadingMenu::OnConfirmed, 0.0f);
     // First in the list: a widget under the pointer may consume the move.
     ZoInputMgr::Instance()->PointerMoveCallbacks().AddSorted(this, &LoadingMenu::OnPointerMoved,
@@ -140,6 +143,8 @@ void LoadingMenu::Hook(bool on) {
         quit->onValidated.Add(this, &LoadingMenu::OnQuit, 0.0f);
     if (ZoButtonLayout* slide = ButtonLayout("slideButton"))
         slide->onButtonDown.Add(this, &LoadingMenu::OnSlidePressed, 0.0f);
+    if (ZoButtonLayout* back = ButtonLayout("returnToMenu"))
+        back->onValidated.Add(this, &LoadingMenu::OnReturnToMenu, 0.0f);
 }
 
 void LoadingMenu::Close() {
@@ -155,6 +160,8 @@ void LoadingMenu::Close() {
 }
 
 bool LoadingMenu::OnQuit() {
+    if (Application::Instance()->rotationAnim.IsRunning())
+        return true;
     Close();
     Application::Instance()->mainMenu.Load();
     return true;
@@ -168,6 +175,8 @@ void LoadingMenu::Choose(const ZoString& file) {
 // The planks close over the menu; the game starts beneath them.
 bool LoadingMenu::OnConfirmed() {
     Application* application = Application::Instance();
+    if (application->rotationAnim.IsRunning())
+        return false;
     application->gameWarp.Shutdown();
     application->rotationAnim.StartLandscape();
     return false;
@@ -184,6 +193,32 @@ bool LoadingMenu::OnCovered() {
         game.Shutdown();
         application->mainMenu.Load();
     }
+    return false;
+}
+
+// The way back through the portrait transition. The input is turned for
+// it only on a portrait window: on a landscape one a turned input would put
+// every click in the wrong place until the next resize.
+bool LoadingMenu::OnReturnToMenu() {
+    Application* application = Application::Instance();
+    if (application->rotationAnim.IsRunning())
+        return true;
+    GameWarp& game = application->gameWarp;
+    game.Save("save.xml");
+    game.Shutdown();
+    const ZoVector3f32 size = ZoScreen::Instance()->Size();
+    if (size.y > size.x) {
+        ZoInputMgrWrapper* input = ZoInputMgrWrapper::Instance();
+        input->SetRotation(90.0f);
+        input->SetOffset(320, 0);
+    }
+    application->rotationAnim.StartPortrait();
+    return true;
+}
+
+bool LoadingMenu::OnReturned() {
+    Close();
+    Application::Instance()->mainMenu.Load();
     return false;
 }
 

@@ -63,6 +63,8 @@ private:
     bool OnQuit();
     bool OnConfirmed();
     bool OnCovered();
+    bool OnReturnToMenu();
+    bool OnReturned();
     bool OnSlidePressed();
     bool OnPointerMoved(uint32_t index);
     void Slide(float offset);

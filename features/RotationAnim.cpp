@@ -31,12 +31,18 @@ void RotationAnim::Setup() {
     portrait.Hook();
 }
 
-void RotationAnim::StartLandscape() {
+bool RotationAnim::StartLandscape() {
+    if (IsRunning())
+        return false;
     landscape.Start();
+    return true;
 }
 
-void RotationAnim::StartPortrait() {
+bool RotationAnim::StartPortrait() {
+    if (IsRunning())
+        return false;
     portrait.Start();
+    return true;
 }
 
 RotationAnim::Variant::Variant(RotationAnim& owner, const char* name, ZoCallbackList0& covered)
@@ -112,5 +118,6 @@ bool RotationAnim::Variant::OnRotated() {
 bool RotationAnim::Variant::OnOpened() {
     running = false;
     owner.SetVisible(false);
+    owner.onOpened.Call();
     return false;
 }

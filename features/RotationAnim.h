@@ -21,8 +21,10 @@ public:
 
     // Loads the file, attaches its "rotationAnim" layout and hides itself.
     void Setup();
-    void StartLandscape();
-    void StartPortrait();
+    // Each answers false, and does nothing, while a transition runs: one
+    // screen change at a time.
+    bool StartLandscape();
+    bool StartPortrait();
     // True from the start of a transition until the planks are open again.
     bool IsRunning() const { return landscape.IsRunning() || portrait.IsRunning(); }
 
@@ -30,6 +32,8 @@ public:
     // Fired when the screen is fully covered.
     ZoCallbackList0 onLandscapeCovered;
     ZoCallbackList0 onPortraitCovered;
+    // Fired when the planks are open again and the transition is over.
+    ZoCallbackList0 onOpened;
 
 private:
     // One variant of the transition and its three stages.

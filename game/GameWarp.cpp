@@ -107,6 +107,7 @@ void GameWarp::CreateScriptState() {
 void GameWarp::Shutdown() {
     if (!started)
         return;
+    ForgetFinishing();
     if (current)
         Save("save.xml");
     features.inventoryMenu.Unload();
@@ -236,7 +237,7 @@ bool GameWarp::OnMainMenu() {
 }
 
 void GameWarp::ReturnToMainMenu() {
-    if (!started || finishing)
+    if (!started || finishing || (host && host->rotationAnim.IsRunning()))
         return;
     Save("save.xml");
     FinishGame();

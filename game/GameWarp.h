@@ -105,7 +105,8 @@ public:
     // not hold `id`.
     void SpeakText(const ZoString& id, const ZoString& voiceName, int character);
     // The player leaves for the main menu: the game saves, then ends as
-    // FinishGame ends it. Asked for again meanwhile, nothing more happens.
+    // FinishGame ends it. Asked for again meanwhile, or while the planks
+    // move, nothing happens.
     void ReturnToMainMenu();
     // The localised text named `id`, or null.
     const ZoString* LocalisedText(const ZoString& id) const;
@@ -166,6 +167,9 @@ private:
     bool OnHealthChanged(float value);
     bool OnComicsFinished();
     bool OnPortraitCovered();
+    bool OnPlanksOpened();
+    void StartFinishing();
+    void ForgetFinishing();
     void LoadDialogues();
     void UnloadDialogues();
     bool OnDialogFinished(const ZoString& id);

@@ -126,23 +126,47 @@ void GameWarp::ShowPuzzle(int n) {
     features.puzzles.Show(n);
 }
 
+// Asked for while the planks move (the game starting beneath them), the
+// portrait transition follows once they are open; asked for again, nothing
+// more happens.
 void GameWarp::FinishGame() {
     if (!started || finishing || !host)
         return;
     finishing = true;
     interaction = false;
     RotationAnim& rotation = host->rotationAnim;
+    if (rotation.IsRunning())
+        rotation.onOpened.Add(this, &GameWarp::OnPlanksOpened, 0.0f);
+    else
+        StartFinishing();
+}
+
+void GameWarp::StartFinishing() {
+    RotationAnim& rotation = host->rotationAnim;
     rotation.onPortraitCovered.Add(this, &GameWarp::OnPortraitCovered, 0.0f);
     rotation.StartPortrait();
 }
 
+bool GameWarp::OnPlanksOpened() {
+    host->rotationAnim.onOpened.Remove(this, &GameWarp::OnPlanksOpened);
+    StartFinishing();
+    return false;
+}
+
 bool GameWarp::OnPortraitCovered() {
     Application* application = host;
-    application->rotationAnim.onPortraitCovered.Remove(this, &GameWarp::OnPortraitCovered);
-    finishing = false;
     Shutdown();
     application->mainMenu.Load();
     return false;
+}
+
+// An end of the game that was asked for but not reached yet is forgotten.
+void GameWarp::ForgetFinishing() {
+    finishing = false;
+    if (!host)
+        return;
+    host->rotationAnim.onOpened.Remove(this, &GameWarp::OnPlanksOpened);
+    host->rotationAnim.onPortraitCovered.Remove(this, &GameWarp::OnPortraitCovered);
 }
 
 const ZoString* GameWarp::LocalisedText(const ZoString& id) const {
