@@ -21,9 +21,7 @@ const char* const kVersionText = "<section style=\"left\" /><color r=\"255\" g=\
 void MainMenu::Load() {
     Application* application = Application::Instance();
     PlayMenuMusic();
-    ZoLuaGUI::Load("GUI/MainMenu.lua");
-    if (ZoLayout* menu = Layout("menu"))
-        application->orientationLayout.InsertChild(menu, &application->rotationAnim);
+    Open("GUI/MainMenu.lua", "menu");
     HookButtons();
     confirmNewGame.Load("GUI/ConfirmNewGame.lua");
     confirmNewGame.onYes.Remove(this, &MainMenu::OnNewGameConfirmed);
@@ -37,9 +35,10 @@ void MainMenu::Load() {
 
 void MainMenu::PlayMenuMusic() {
     Application* application = Application::Instance();
-    ZoMusic& music = application->music;
-    if (music.IsPlaying() && music.Name() == ZoPath(kKeptMusic))
+    if (MusicPlays(kKeptMusic))
         return;
+    // Loaded even without music: the options menu may turn it on.
+    ZoMusic& music = application->music;
     music.Load(ZoPath(kMenuTheme));
     if (application->MusicOn)
         music.Play();
@@ -51,6 +50,8 @@ void MainMenu::HookButtons() {
         newGame->onValidated.Add(this, &MainMenu::OnNewGame, 0.0f);
     if (ZoButtonLayout* load = ButtonLayout("loadGameButton"))
         load->onValidated.Add(this, &MainMenu::OnLoadGame, 0.0f);
+    if (ZoButtonLayout* options = ButtonLayout("optionsButton"))
+        options->onValidated.Add(this, &MainMenu::OnOptions, 0.0f);
     if (ZoButtonLayout* quit = ButtonLayout("quitButton"))
         quit->onValidated.Add(this, &MainMenu::OnQuit, 0.0f);
     // Continuing needs the automatic save.
@@ -64,11 +65,13 @@ void MainMenu::HookButtons() {
 void MainMenu::Close() {
     Application::Instance()->rotationAnim.onLandscapeCovered.Remove(this, &MainMenu::OnCovered);
     confirmNewGame.Unload();
-    Unload();
+    TakeOff("menu");
 }
 
 // A new game over any saved game asks first: story saves would go too.
 bool MainMenu::OnNewGame() {
+    if (TransitionRunning())
+        return true;
     if (SavedGameFile::AnyExists())
         confirmNewGame.Show(true);
     else
@@ -78,13 +81,16 @@ bool MainMenu::OnNewGame() {
 
 // The automatic save and every story save go: the game starts afresh.
 bool MainMenu::OnNewGameConfirmed() {
+    if (TransitionRunning())
+        return false;
     SavedGameFile::DeleteAll();
     StartGame();
     return false;
 }
 
 bool MainMenu::OnContinue() {
-    StartGame();
+    if (!TransitionRunning())
+        StartGame();
     return true;
 }
 
@@ -114,8 +120,18 @@ bool MainMenu::OnCovered() {
 }
 
 bool MainMenu::OnLoadGame() {
+    if (TransitionRunning())
+        return true;
     Close();
     Application::Instance()->loadingMenu.Load();
+    return true;
+}
+
+bool MainMenu::OnOptions() {
+    if (TransitionRunning())
+        return true;
+    Close();
+    Application::Instance()->optionsMenu.Load();
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "features/Credits.h"
+#include "features/HowTo.h"
 #include "features/LoadingMenu.h"
 #include "features/MainMenu.h"
+#include "features/OptionsMenu.h"
 #include "features/RotationAnim.h"
 #include "foundation/ZoIntrusivePtr.h"
 #include "foundation/ZoTimer.h"
@@ -68,6 +71,9 @@ public:
 
     // The end of the splash screens: the main menu takes over.
     bool EnterMainMenu();
+    // The texts of the current language, or of the first language that has
+    // them.
+    void LoadTexts();
 
     // Members in the order of construction (the reverse is the order of
     // destruction).
@@ -94,8 +100,11 @@ public:
     RotationAnim rotationAnim;
     // The parent of every screen: the whole window.
     ZoLayout orientationLayout;
-    // Destroyed before the layouts it hangs its screen under.
+    // Destroyed before the layouts they hang their screens under.
     LoadingMenu loadingMenu;
+    OptionsMenu optionsMenu;
+    Credits credits;
+    HowTo howTo;
     bool created = false;
     // The scene controller: destroyed first, while the screens it hangs
     // its own under still exist.
@@ -103,7 +112,6 @@ public:
 
 private:
     void Shutdown();
-    void LoadTexts();
     void BuildTree();
     void CreateMouseCursor();
     void SetDesktopSizeAndFullScreen();
