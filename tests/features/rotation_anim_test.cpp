@@ -50,6 +50,14 @@ public:
     std::string events;
 };
 
+struct Counter {
+    uint32_t* count;
+    bool Count() {
+        ++*count;
+        return false;
+    }
+};
+
 class RotationAnimTest : public testing::Test {
 protected:
     explicit RotationAnimTest(const std::string& prefix = "") : workingDir(data.Path()) {
@@ -99,6 +107,8 @@ TEST_F(RotationAnimTest, StagesFollowOneAnotherAndCoverOnce) {
     transition.StartLandscape();
     EXPECT_TRUE(transition.Visible());
     Run(110);
+    // The close animations move both planks: they were given their targets.
+    EXPECT_EQ(PlankPosition("plancheHaut"), ZoVector3f32(0.5f, 0.5f, 0.0f));
     EXPECT_EQ(PlankPosition("plancheBas"), ZoVector3f32(0.5f, 0.5f, 0.0f));
     EXPECT_TRUE(transition.gui.RotationLinearAnimation("landscapeRotateCenter")->IsRunning());
     EXPECT_EQ(recorder.events, "");
@@ -116,6 +126,53 @@ TEST_F(RotationAnimTest, StagesFollowOneAnotherAndCoverOnce) {
     Run(500);
     EXPECT_EQ(recorder.events, "landscape;portrait;");
     EXPECT_FALSE(transition.Visible());
+}
+
+// A second start, of either variant, while the planks move is refused: the
+// screen is covered once and the planks open once.
+TEST_F(RotationAnimTest, AStartWhileRunningIsRefused) {
+    uint32_t opened = 0;
+    Counter counter{&opened};
+    transition.onOpened.Add(&counter, &Counter::Count, 0.0f);
+    EXPECT_TRUE(transition.StartLandscape());
+    Run(50);
+    EXPECT_FALSE(transition.StartLandscape());
+    EXPECT_FALSE(transition.StartPortrait());
+    Run(250);
+    EXPECT_EQ(recorder.events, "landscape;");
+    EXPECT_FALSE(transition.StartPortrait()) << "still opening";
+    Run(200);
+    EXPECT_EQ(recorder.events, "landscape;");
+    EXPECT_EQ(opened, 1u);
+    EXPECT_TRUE(transition.StartPortrait());
+    transition.onOpened.Remove(&counter, &Counter::Count);
+}
+
+// A covered step that takes itself off the list calling it, and adds
+// another, runs once; the one it added waits for the next transition.
+TEST_F(RotationAnimTest, ACoveredStepMayRemoveItselfFromItsList) {
+    struct Step {
+        RotationAnim* transition;
+        std::string* events;
+        bool Once() {
+            *events += "once;";
+            transition->onLandscapeCovered.Remove(this, &Step::Once);
+            transition->onLandscapeCovered.Add(this, &Step::Next, 0.0f);
+            return false;
+        }
+        bool Next() {
+            *events += "next;";
+            return false;
+        }
+    } step{&transition, &recorder.events};
+    transition.onLandscapeCovered.AddSorted(&step, &Step::Once, 1.0f);
+    transition.StartLandscape();
+    Run(500);
+    EXPECT_EQ(recorder.events, "once;landscape;");
+    transition.StartLandscape();
+    Run(500);
+    EXPECT_EQ(recorder.events, "once;landscape;landscape;next;");
+    transition.onLandscapeCovered.Remove(&step, &Step::Next);
 }
 
 // Without the animation that paces a stage, the stage is passed over: the
