@@ -33,14 +33,6 @@ return function(title, text, back)
             position = {0.5, 0.24, 0.5},
             text = '<section style="left"/>' .. font .. text,
         },
-        widgets.button("quitButton", "2D/Menus/Options/Plain", 150, 44, {1.05, 1.1},
-            { validationSound = "Sounds/SFX/ChoixMenu.wav", position = {0.5, 0.84, 0.5} }),
-        ZoTextLayout{
-            name = "quitLabel",
-            sizeType = Pixel,
-            size = {140, 20, 0},
-            position = {0.5, 0.845, 0.5},
-            text = '<section style="center"/>' .. font .. back,
-        },
+        widgets.labelledButton("quitButton", back, 150, {0.5, 0.84, 0.5}, font),
     }
 end

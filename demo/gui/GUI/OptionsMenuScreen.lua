@@ -48,12 +48,6 @@ local function option(name, text, y)
     }
 end
 
--- A plain button; its label is a text layout laid over it.
-local function button(name, position, width)
-    return widgets.button(name, dir .. "Plain", width or 150, 44, {1.05, 1.1},
-        { validationSound = "Sounds/SFX/ChoixMenu.wav", position = position })
-end
-
 return function(texts)
     ZoLayout{
         name = "menu2",
@@ -70,13 +64,12 @@ return function(texts)
         option("permanentHelp", texts.permanentHelp, 0.40),
         option("inverseLook", texts.inverseLook, 0.50),
         option("compassLook", texts.compassLook, 0.60),
-        button("languageButton", {0.5, 0.64, 0.5}, 240),
+        -- The engine writes the language's name over its button.
+        widgets.button("languageButton", dir .. "Plain", 240, 44, {1.05, 1.1},
+            { validationSound = "Sounds/SFX/ChoixMenu.wav", position = {0.5, 0.64, 0.5} }),
         label("languageText", "", 300, {0.5, 0.645, 0.5}, '<section style="center"/>'),
-        button("creditsButton", {0.3, 0.84, 0.5}),
-        label("creditsLabel", texts.credits, 140, {0.3, 0.845, 0.5}, '<section style="center"/>'),
-        button("howToButton", {0.5, 0.84, 0.5}),
-        label("howToLabel", texts.howTo, 140, {0.5, 0.845, 0.5}, '<section style="center"/>'),
-        button("quitButton", {0.7, 0.84, 0.5}),
-        label("quitLabel", texts.back, 140, {0.7, 0.845, 0.5}, '<section style="center"/>'),
+        widgets.labelledButton("creditsButton", texts.credits, 150, {0.3, 0.84, 0.5}, font),
+        widgets.labelledButton("howToButton", texts.howTo, 150, {0.5, 0.84, 0.5}, font),
+        widgets.labelledButton("quitButton", texts.back, 150, {0.7, 0.84, 0.5}, font),
     }
 end

@@ -89,4 +89,20 @@ function widgets.backdrop(name, image)
     }
 end
 
+-- A plain button of `width` x 44 pixels centred at `position`, showing
+-- `label` in `style` (markup) in its text layout `name` .. "Label".
+function widgets.labelledButton(name, label, width, position, style)
+    return widgets.button(name, "2D/Menus/Options/Plain", width, 44, {1.05, 1.1}, {
+        validationSound = "Sounds/SFX/ChoixMenu.wav",
+        position = position,
+        ZoTextLayout{
+            name = name .. "Label",
+            sizeType = Pixel,
+            size = {width - 10, 20, 0},
+            position = {0.5, 0.55, 0},
+            text = '<section style="center"/>' .. style .. label,
+        },
+    })
+end
+
 return widgets
