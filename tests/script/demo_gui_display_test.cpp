@@ -1,6 +1,7 @@
 // The demo's Lua screens as the game loads them: from the program's folder,
 // with a real window and OpenGL context, so that every picture becomes a
 // texture and the main menu can be drawn and read back.
+#include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
 #include "gui/ZoButtonLayout.h"
 #include "gui/ZoCheckboxLayout.h"
@@ -255,6 +256,41 @@ TEST_F(DemoGuiDisplayTest, AnswerListAndAnswerHaveTheObjectsTheGameDrives) {
     Load("GUI/answer.lua");
     EXPECT_NE(gui.ButtonLayout("answer"), nullptr);
     EXPECT_NE(gui.TextLayout("text"), nullptr);
+}
+
+// The options, the credits and the how-to page in each language of the demo:
+// the names the program looks for, a scroll that both moves the text and
+// ends, and every button with its pictures.
+TEST_F(DemoGuiDisplayTest, OptionsCreditsAndHowToHaveTheirObjectsInEachLanguage) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        ZoCore::Instance()->SetLanguage(language);
+        Load("GUI/OptionsMenu.lua");
+        EXPECT_NE(gui.Layout("menu2"), nullptr);
+        ExpectStateButtons({"quitButton", "creditsButton", "howToButton", "languageButton"});
+        for (const char* name : {"musicOn", "permanentHelp", "inverseLook", "compassLook"})
+            EXPECT_NE(gui.CheckboxLayout(name), nullptr) << name;
+        EXPECT_NE(gui.TextLayout("languageText"), nullptr);
+        gui.Unload();
+        Load("GUI/Credits.lua");
+        EXPECT_NE(gui.Layout("menu"), nullptr);
+        EXPECT_NE(gui.TextLayout("text"), nullptr);
+        ExpectStateButtons({"quitButton2"});
+        ZoLayoutVectorAnimation* position =
+            gui.LayoutPositionLinearAnimation("scrollTextPositionAnim");
+        ZoLayoutVectorAnimation* anchor = gui.LayoutAnchorLinearAnimation("scrollTextAnchorAnim");
+        ASSERT_NE(position, nullptr);
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_GT(position->duration, 0.0f);
+        EXPECT_NE(position->startValue, position->endValue);
+        EXPECT_NE(anchor->startValue, anchor->endValue);
+        gui.Unload();
+        Load("GUI/HowTo.lua");
+        EXPECT_NE(gui.Layout("menu"), nullptr);
+        ExpectStateButtons({"quitButton"});
+        gui.Unload();
+    }
+    ZoCore::Instance()->SetLanguage("en");
 }
 
 } // namespace
