@@ -52,12 +52,19 @@ box_is() {
   fi
 }
 
-# Whether the main menu is on screen: the brass frame of its first button.
-main_menu_shown() {
+# Whether window pixel (x, y) shows a button's brass frame.
+brass_at() {
   local r="" g="" b=""
-  read -r r g b < <(spot 281 240) || true
+  read -r r g b < <(spot "$1" "$2") || true
   [ -n "$b" ] || return 1
   [ "$r" -gt 170 ] && [ "$r" -lt 230 ] && [ "$g" -gt 135 ] && [ "$g" -lt 195 ] && [ "$b" -lt 125 ]
+}
+
+# Whether the main menu is on screen: the brass frames of its first and last
+# buttons. One spot is not enough: the brass band of the planks passes over
+# it while they open, and a slow machine can be caught there.
+main_menu_shown() {
+  brass_at 281 240 && brass_at 281 480
 }
 
 # Clicks (x, y) until the command that follows succeeds, looking for two
