@@ -6,6 +6,7 @@
 #include "render/ZoTexels.h"
 
 #include <SDL2/SDL_opengl.h>
+#include <algorithm>
 
 namespace {
 
@@ -108,11 +109,13 @@ void Zo3DTexture::UpdateFromImg(ZoImg* image) {
     if (indexed && glFormat != GL_RGBA)
         return;
     glBindTexture(GL_TEXTURE_2D, glName);
-    // The expanded buffer is exactly the picture's size, so the sub-image
-    // reads whole rows whatever the texture's padding.
-    ZoTexels texels = ZoTexels::Prepare(*image, width, height);
+    // The picture and the band of padding that repeats its edges, so that
+    // the edges stay in step with the new texels.
+    const uint32_t columns = std::min(texWidth, width + ZoTexels::EdgeTexels());
+    const uint32_t rows = std::min(texHeight, height + ZoTexels::EdgeTexels());
+    ZoTexels texels = ZoTexels::Prepare(*image, columns, rows);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(width), GLsizei(height), glFormat,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(columns), GLsizei(rows), glFormat,
                     GL_UNSIGNED_BYTE, texels.Data());
 }
 
