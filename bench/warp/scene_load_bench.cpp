@@ -102,6 +102,26 @@ BENCHMARK(BM_SceneLoad)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The engine's loading on the main thread alone, block after block.
+void BM_SceneLoadSerial(benchmark::State& state) {
+    if (!Ready(state))
+        return;
+    const Scene& scene = SceneOf(int(state.range(0)), state.range(1));
+    for (auto _ : state) {
+        ZoWarp warp;
+        warp.Load(scene.path.c_str());
+        ZoArray<ZoWarpBloc> blocks = warp.Blocks();
+        for (ZoWarpBloc& block : blocks)
+            block.LoadTexture(warp.File(), warp.Header().format);
+        glFinish();
+    }
+    Label(state);
+}
+BENCHMARK(BM_SceneLoadSerial)
+    ->ArgsProduct({{1024, 2048}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_SceneLoadFloor(benchmark::State& state) {
     if (!Ready(state))
         return;
