@@ -2,7 +2,9 @@
 
 #include "foundation/ZoArray.h"
 #include "render/ZoCamera.h"
+#include "warp/ZoWarp.h"
 #include "warp/ZoWarpBloc.h"
+#include <benchmark/benchmark.h>
 #include <jpeglib.h>
 #include <zlib.h>
 
@@ -118,6 +120,20 @@ void DrawQuads(const ZoCamera& camera, const ZoArray<ZoWarpBloc>& blocks) {
     glDisable(GL_TEXTURE_2D);
     glDepthMask(GL_TRUE);
     glFinish();
+}
+
+void TimeFrames(benchmark::State& state, ZoWarp& warp, bool direct) {
+    for (auto _ : state) {
+        if (direct) {
+            DrawQuads(warp.camera, warp.Blocks());
+            continue;
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        warp.Draw();
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace zobench

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
 class ZoCamera;
+class ZoWarp;
 class ZoWarpBloc;
 template <typename T> class ZoArray;
 
@@ -36,5 +40,9 @@ void DecodeAndUpload(const std::string& block, bool zlib, GLuint name);
 // The blocks' textured quads with the camera's matrices and the warp's
 // state, straight to OpenGL.
 void DrawQuads(const ZoCamera& camera, const ZoArray<ZoWarpBloc>& blocks);
+
+// Times frames of the warp drawn by the engine (`direct` false) or of its
+// quads drawn straight to OpenGL (`direct` true), with an "fps" counter.
+void TimeFrames(benchmark::State& state, ZoWarp& warp, bool direct);
 
 } // namespace zobench

@@ -84,6 +84,11 @@ void Label(benchmark::State& state) {
                    std::to_string(ZoThreadPool::Shared().WorkerCount()) + " worker(s)");
 }
 
+// Faces of 1024 and 2048 pixels, "jpeg" and "jpeg.zlib".
+void SizesAndFormats(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1024, 2048}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void BM_SceneLoad(benchmark::State& state) {
     if (!Ready(state))
         return;
@@ -97,10 +102,7 @@ void BM_SceneLoad(benchmark::State& state) {
     }
     Label(state);
 }
-BENCHMARK(BM_SceneLoad)
-    ->ArgsProduct({{1024, 2048}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SceneLoad)->Apply(SizesAndFormats);
 
 // The engine's loading on the main thread alone, block after block.
 void BM_SceneLoadSerial(benchmark::State& state) {
@@ -117,10 +119,7 @@ void BM_SceneLoadSerial(benchmark::State& state) {
     }
     Label(state);
 }
-BENCHMARK(BM_SceneLoadSerial)
-    ->ArgsProduct({{1024, 2048}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SceneLoadSerial)->Apply(SizesAndFormats);
 
 void BM_SceneLoadFloor(benchmark::State& state) {
     if (!Ready(state))
@@ -137,10 +136,7 @@ void BM_SceneLoadFloor(benchmark::State& state) {
     }
     Label(state);
 }
-BENCHMARK(BM_SceneLoadFloor)
-    ->ArgsProduct({{1024, 2048}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SceneLoadFloor)->Apply(SizesAndFormats);
 
 struct Viewed {
     ZoWarp warp;
@@ -198,13 +194,7 @@ void BM_Draw2048(benchmark::State& state) {
         return;
     Viewed setup(SceneOf(2048, 0).path);
     setup.Frame();
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        setup.warp.Draw();
-        glFinish();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    zobench::TimeFrames(state, setup.warp, false);
 }
 BENCHMARK(BM_Draw2048)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -214,10 +204,7 @@ void BM_Draw2048Floor(benchmark::State& state) {
         return;
     Viewed setup(SceneOf(2048, 0).path);
     setup.Frame();
-    for (auto _ : state)
-        zobench::DrawQuads(setup.warp.camera, setup.warp.Blocks());
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    zobench::TimeFrames(state, setup.warp, true);
 }
 BENCHMARK(BM_Draw2048Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -105,13 +105,7 @@ void BM_DrawWarp(benchmark::State& state) {
         return;
     }
     DrawSetup setup;
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        setup.warp.Draw();
-        glFinish();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    zobench::TimeFrames(state, setup.warp, false);
 }
 BENCHMARK(BM_DrawWarp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -122,10 +116,7 @@ void BM_DrawFloor(benchmark::State& state) {
         return;
     }
     DrawSetup setup;
-    for (auto _ : state)
-        zobench::DrawQuads(setup.warp.camera, setup.warp.Blocks());
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    zobench::TimeFrames(state, setup.warp, true);
 }
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
