@@ -190,6 +190,9 @@ private:
     void RetirePreviousWarps();
     static void ResetWarp(ZoWarp& warp);
     void PruneCache();
+    // Has the pictures of the scenes the exits lead to decoded in the
+    // background, loading their files into the cache when needed.
+    void PrefetchNeighbours();
     void AttachHandlers(ZoWarp& warp, bool hits);
     void DetachHandlers(ZoWarp& warp);
     bool OnWarpHit(const ZoString& name);

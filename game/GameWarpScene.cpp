@@ -143,6 +143,7 @@ bool GameWarp::OnTransitionFinished() {
     if (current)
         AttachHandlers(*current, true);
     PruneCache();
+    PrefetchNeighbours();
     return false;
 }
 
@@ -181,6 +182,7 @@ void GameWarp::PruneCache() {
         DetachHandlers(*warp);
         warp->SetActive(false);
         warp->abandoned = true;
+        warp->CancelPrefetch();
         DeleteLater(warp.release());
     }
     warpCache = std::move(kept);

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "foundation/ZoMutex.h"
 #include "platform/ZoBufferedFileReader.h"
 #include "platform/ZoFile.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A read-only file held whole in memory. Opening it starts a reader thread
-// that loads the file ahead in chunks of 2048 bytes; a Read that reaches
-// chunks the reader has not loaded yet loads them itself, so reads never
-// wait for the whole file.
+// that loads the file ahead, front to back; a Read that reaches chunks the
+// reader has not loaded yet loads them itself, so reads never wait for the
+// whole file. Once everything is loaded a Read is a plain copy.
+//
+// Each chunk of CHUNK_SIZE bytes is loaded exactly once, by whichever thread
+// claims it first; runs of chunks are loaded with one positioned read, and
+// nothing is locked.
 class ZoBufferedFile : public ZoFile {
 public:
     static const uint32_t CHUNK_SIZE = 2048;
@@ -40,32 +45,35 @@ public:
     // Without read-ahead, chunks are loaded only by Read. On by default; the
     // choice applies from the next Open_2.
     void SetReadAhead(bool enabled) { readAhead = enabled; }
-    uint32_t PendingCount();
+    uint32_t PendingCount() const { return pendingCount.load(std::memory_order_acquire); }
     uint32_t ChunkCount() const { return uint32_t(chunks.size()); }
     // A copy of one record; all zero past the end of the table.
-    Chunk ChunkAt(uint32_t index);
+    Chunk ChunkAt(uint32_t index) const;
 
 private:
     friend class ZoBufferedFileReader;
 
+    enum ChunkState : uint8_t { PENDING, LOADING, LOADED };
+
     bool AllocateContent();
     void BuildChunkTable();
-    // Loads the chunk holding `offset` unless it is loaded already; answers
-    // the offset where the next chunk begins. Takes the mutex.
-    uint32_t LoadChunkAt(uint32_t offset);
-    // For the reader: false when nothing is pending any more.
-    bool LoadAheadAt(uint32_t offset);
-    void LoadChunkLocked(Chunk& chunk);
+    // Makes the bytes [start, end) resident: claims the pending chunks of
+    // the range and loads them, then waits for those another thread is
+    // loading.
+    void LoadRange(uint32_t start, uint32_t end);
+    // Loads chunks [first, last] claimed by this thread with one read.
+    void LoadClaimed(uint32_t first, uint32_t last);
+    bool Claim(uint32_t index);
 
     ZoFile inner;
-    ZoMutex mutex; // guards the chunk records, pendingCount and the inner file
     unsigned char* content = nullptr;
     ZoBufferedFileReader reader;
     // One record per chunk, in file order, allocated once at opening (a
-    // long video has tens of thousands of chunks).
+    // long video has tens of thousands of chunks), and the chunks' states.
     std::vector<Chunk> chunks;
+    std::unique_ptr<std::atomic<uint8_t>[]> states;
+    std::atomic<uint32_t> pendingCount{0};
     uint32_t size = 0;
     uint32_t chunkSize = CHUNK_SIZE;
-    uint32_t pendingCount = 0;
     bool readAhead = true;
 };

@@ -7,21 +7,20 @@ ZoBufferedFileReader::~ZoBufferedFileReader() {
     Join();
 }
 
-void ZoBufferedFileReader::Setup(ZoBufferedFile* newOwner, uint32_t newSize, uint32_t newStep) {
+void ZoBufferedFileReader::Setup(ZoBufferedFile* newOwner, uint32_t newSize) {
     owner = newOwner;
     size = newSize;
-    step = newStep;
 }
 
 void ZoBufferedFileReader::Run() {
-    // No sleep between chunks: the file is read as fast as the disk allows,
+    // No sleep between spans: the file is read as fast as the disk allows,
     // skipping the chunks that Read loaded already.
-    for (uint32_t cursor = 0; cursor < size && step > 0; cursor += step) {
-        if (quit.load() || StopRequested())
+    for (uint32_t cursor = 0; cursor < size; cursor += SPAN) {
+        if (quit.load() || StopRequested() || owner->PendingCount() == 0)
             return;
-        if (!owner->LoadAheadAt(cursor))
-            return;
-        if (size - cursor <= step)
-            return; // that was the last chunk; also keeps the cursor from wrapping
+        const uint32_t end = size - cursor <= SPAN ? size : cursor + SPAN;
+        owner->LoadRange(cursor, end);
+        if (end == size)
+            return; // also keeps the cursor from wrapping near 4 GiB
     }
 }

@@ -38,6 +38,9 @@ public:
     // Byte count of the open file, the position unchanged; 0 when closed or
     // when the stream reports an error.
     virtual uint32_t Size();
+    // The open file's descriptor (for positioned reads that leave the
+    // stream's position alone), -1 when closed.
+    int Descriptor() const { return file ? fileno(file) : -1; }
     // The path last given to Open_2, unresolved.
     const ZoString& Path() const { return path; }
     int OpenMode() const { return mode; }

@@ -6,6 +6,9 @@
 #include "render/ZoTexels.h"
 
 #include <SDL2/SDL_opengl.h>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -114,6 +117,37 @@ void Zo3DTexture::UpdateFromImg(ZoImg* image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(width), GLsizei(height), glFormat,
                     GL_UNSIGNED_BYTE, texels.Data());
+    UploadEdgeBands(texels.Data(), texelBytes, glFormat);
+}
+
+void Zo3DTexture::UploadEdgeBands(const uint8_t* texels, uint32_t texelBytes, uint32_t glFormat) {
+    if (!texels || width == 0 || height == 0)
+        return;
+    // The padding next to the picture repeats its last column, then its
+    // last row, as a full upload lays it out (ZoTexels::Prepare).
+    const uint32_t columns = std::min(texWidth, width + ZoTexels::EdgeTexels()) - width;
+    const uint32_t rows = std::min(texHeight, height + ZoTexels::EdgeTexels()) - height;
+    std::vector<uint8_t> band;
+    if (columns > 0) {
+        band.resize(size_t(columns) * height * texelBytes);
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < columns; ++x)
+                memcpy(&band[(size_t(y) * columns + x) * texelBytes],
+                       texels + (size_t(y) * width + width - 1) * texelBytes, texelBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(width), 0, GLsizei(columns), GLsizei(height),
+                        glFormat, GL_UNSIGNED_BYTE, band.data());
+    }
+    if (rows > 0) {
+        const uint32_t length = width + columns;
+        const uint8_t* last = texels + size_t(height - 1) * width * texelBytes;
+        band.resize(size_t(length) * rows * texelBytes);
+        for (uint32_t y = 0; y < rows; ++y)
+            for (uint32_t x = 0; x < length; ++x)
+                memcpy(&band[(size_t(y) * length + x) * texelBytes],
+                       last + size_t(std::min(x, width - 1)) * texelBytes, texelBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(height), GLsizei(length), GLsizei(rows),
+                        glFormat, GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 void Zo3DTexture::Bind() {

@@ -68,4 +68,7 @@ public:
 private:
     void DeleteTextureObject();
     void TakeGeometry(const ZoImg& image);
+    // After an in-place update: the padding texels that repeat the edges of
+    // the picture's `texels` (rows of `width`, no padding).
+    void UploadEdgeBands(const uint8_t* texels, uint32_t texelBytes, uint32_t glFormat);
 };

@@ -11,19 +11,24 @@ bool ZoBlockPicture::IsColorAlphaPair(const ZoString& formatName) {
 
 namespace {
 
-bool Mergeable(const ZoImg& color, const ZoImg& alpha) {
-    return color.format == ZoPixelFormat::RGB8 && alpha.format == ZoPixelFormat::LUMINANCE &&
-           alpha.width == color.width && alpha.height == color.height &&
-           color.PixelBlockBytes() <= color.dataSize && alpha.PixelBlockBytes() <= alpha.dataSize;
+bool Complete(const ZoDecodedPicture& picture) {
+    return picture.pixels && picture.RowBytes() * picture.height <= picture.pixelBytes;
 }
 
-void Merge(const ZoImg& color, const ZoImg& alpha, ZoImg& image) {
+bool Mergeable(const ZoDecodedPicture& color, const ZoDecodedPicture& alpha) {
+    return color.format == ZoPixelFormat::RGB8 && alpha.format == ZoPixelFormat::LUMINANCE &&
+           alpha.width == color.width && alpha.height == color.height && Complete(color) &&
+           Complete(alpha);
+}
+
+// Replaces `color` by the RGBA picture of its pixels and `alpha`'s.
+void Merge(ZoDecodedPicture& color, const ZoDecodedPicture& alpha) {
     ZoDecodedPicture merged;
     if (!merged.Allocate(color.width, color.height, ZoPixelFormat::RGBA8))
         return;
     uint64_t pixels = uint64_t(color.width) * color.height;
-    const uint8_t* rgb = color.data;
-    const uint8_t* a = alpha.data;
+    const uint8_t* rgb = color.pixels.get();
+    const uint8_t* a = alpha.pixels.get();
     uint8_t* out = merged.Pixels();
     for (uint64_t i = 0; i < pixels; ++i, rgb += 3, out += 4) {
         out[0] = rgb[0];
@@ -31,22 +36,36 @@ void Merge(const ZoImg& color, const ZoImg& alpha, ZoImg& image) {
         out[2] = rgb[2];
         out[3] = a[i];
     }
-    image.TakePicture(merged);
+    color.width = merged.width;
+    color.height = merged.height;
+    color.format = merged.format;
+    color.pixelBytes = merged.pixelBytes;
+    color.pixels = std::move(merged.pixels);
 }
 
 } // namespace
 
-bool ZoBlockPicture::Load(ZoStream& stream, const ZoString& formatName, ZoImg& image) {
-    if (!IsColorAlphaPair(formatName))
-        return image.LoadFromStream(stream, formatName);
-    if (!image.LoadFromStream(stream, formatName))
+bool ZoBlockPicture::Decode(ZoStream& stream, const ZoString& formatName,
+                            ZoDecodedPicture& picture) {
+    if (!ZoImg::DecodeStream(stream, formatName, picture))
         return false;
-    ZoImg alpha;
-    bool alphaRead = alpha.LoadFromStream(stream, formatName);
-    if (alphaRead && Mergeable(image, alpha)) {
-        Merge(image, alpha, image);
+    if (!IsColorAlphaPair(formatName))
+        return true;
+    ZoDecodedPicture alpha;
+    bool alphaRead = ZoImg::DecodeStream(stream, formatName, alpha);
+    if (alphaRead && Mergeable(picture, alpha)) {
+        Merge(picture, alpha);
         return true;
     }
     Log("[ZoBlockPicture::Load] Image alpha absente ou de taille différente : image opaque.\n");
+    return true;
+}
+
+bool ZoBlockPicture::Load(ZoStream& stream, const ZoString& formatName, ZoImg& image) {
+    image.Clear();
+    ZoDecodedPicture picture;
+    if (!Decode(stream, formatName, picture))
+        return false;
+    image.TakeDecoded(picture);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class ZoImg;
+struct ZoDecodedPicture;
 class ZoStream;
 class ZoString;
 
@@ -17,4 +18,7 @@ public:
     // match the colour picture leaves the colour picture, opaque, and logs
     // one line.
     static bool Load(ZoStream& stream, const ZoString& formatName, ZoImg& image);
+    // The same into a decoded picture, touching no shared state: safe on
+    // any thread.
+    static bool Decode(ZoStream& stream, const ZoString& formatName, ZoDecodedPicture& picture);
 };

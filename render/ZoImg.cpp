@@ -119,11 +119,20 @@ bool ZoImg::ReadFile(const ZoPath& file, ZoDecodedPicture& picture) {
 bool ZoImg::LoadFromStream(ZoStream& stream, const ZoString& formatName) {
     Clear(); // the path stays
     ZoDecodedPicture picture;
-    if (!ReadStream(stream, formatName.LowerCopy(), picture))
+    if (!DecodeStream(stream, formatName, picture))
         return false;
+    TakeDecoded(picture);
+    return true;
+}
+
+bool ZoImg::DecodeStream(ZoStream& stream, const ZoString& formatName, ZoDecodedPicture& picture) {
+    return ReadStream(stream, formatName.LowerCopy(), picture);
+}
+
+void ZoImg::TakeDecoded(ZoDecodedPicture& picture) {
+    Clear();
     TakePicture(picture);
     AdoptPalette(picture, false);
-    return true;
 }
 
 bool ZoImg::ReadStream(ZoStream& stream, const ZoString& name, ZoDecodedPicture& picture) {

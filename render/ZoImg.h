@@ -30,6 +30,13 @@ public:
     // "jpeg", "jpg.zlib", "jpeg.zlib", "pvr", case-insensitive) from the
     // stream's current position. `path` is kept.
     virtual bool LoadFromStream(ZoStream& stream, const ZoString& formatName);
+    // The decoding part of LoadFromStream, touching no shared state: safe on
+    // any thread.
+    static bool DecodeStream(ZoStream& stream, const ZoString& formatName,
+                             ZoDecodedPicture& picture);
+    // Takes what DecodeStream decoded, as LoadFromStream would (`path` is
+    // kept).
+    void TakeDecoded(ZoDecodedPicture& picture);
 
     virtual ZoPixelFormat Format() const { return format; }
     virtual uint32_t Width() const { return width; }
@@ -82,7 +89,7 @@ public:
 
 private:
     bool ReadFile(const ZoPath& file, ZoDecodedPicture& picture);
-    bool ReadStream(ZoStream& stream, const ZoString& lowerName, ZoDecodedPicture& picture);
+    static bool ReadStream(ZoStream& stream, const ZoString& lowerName, ZoDecodedPicture& picture);
     void AdoptPalette(ZoDecodedPicture& picture, bool lookInCache);
     bool PixelOpsAllowed() const;
 };

@@ -3,6 +3,7 @@
 #include "render/ZoImg.h"
 
 #include <SDL2/SDL_opengl.h>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,6 +24,32 @@ void ExpandRow(const uint8_t* indices, uint32_t count, const uint8_t* entries, u
                uint8_t* out) {
     for (uint32_t x = 0; x < count; ++x, out += entryBytes)
         memcpy(out, entries + uint32_t(indices[x]) * entryBytes, entryBytes);
+}
+
+// Texels of the padding next to the picture that repeat its last column and
+// row. Linear filtering at the picture's edge samples half a texel beyond
+// it; with the padding left black, neighbouring panorama blocks would show
+// dark seams and sprites a dark fringe.
+const uint32_t kEdgeTexels = 4;
+
+// Repeats the last texel of each of the first `rows` rows into up to
+// kEdgeTexels padding texels to its right, then the last row into up to
+// kEdgeTexels padding rows above it.
+void ExtendEdges(uint8_t* texels, size_t rowBytes, uint32_t texelBytes, uint32_t width,
+                 uint32_t rows, uint32_t rowLength, uint32_t rowCount) {
+    if (width == 0 || rows == 0)
+        return;
+    const uint32_t columns = std::min(rowLength, width + kEdgeTexels);
+    for (uint32_t y = 0; y < rows; ++y) {
+        uint8_t* row = texels + y * rowBytes;
+        const uint8_t* last = row + size_t(width - 1) * texelBytes;
+        for (uint32_t x = width; x < columns; ++x)
+            memcpy(row + size_t(x) * texelBytes, last, texelBytes);
+    }
+    const uint32_t extendedRows = std::min(rowCount, rows + kEdgeTexels);
+    const uint8_t* lastRow = texels + (rows - 1) * rowBytes;
+    for (uint32_t y = rows; y < extendedRows; ++y)
+        memcpy(texels + y * rowBytes, lastRow, size_t(columns) * texelBytes);
 }
 
 } // namespace
@@ -69,6 +96,12 @@ ZoTexels ZoTexels::Prepare(const ZoImg& image, uint32_t rowLength, uint32_t rowC
             memcpy(out, image.data + size_t(y) * image.width * texelBytes,
                    size_t(image.width) * texelBytes);
     }
+    ExtendEdges(result.owned.get(), rowBytes, texelBytes, image.width, image.height, rowLength,
+                rowCount);
     result.texels = result.owned.get();
     return result;
+}
+
+uint32_t ZoTexels::EdgeTexels() {
+    return kEdgeTexels;
 }

@@ -16,9 +16,14 @@ public:
     static bool UploadFormat(const ZoImg& image, uint32_t& glFormat, uint32_t& texelBytes);
 
     // Texels for a rowLength x rowCount buffer (at least the picture's size)
-    // with the picture in its lower-left corner and zeros elsewhere. Only for
-    // pictures that UploadFormat accepts.
+    // with the picture in its lower-left corner, its last column and row
+    // repeated into the next EdgeTexels() texels of padding (so that linear
+    // filtering at the picture's edge samples the picture), and zeros
+    // elsewhere. Only for pictures that UploadFormat accepts.
     static ZoTexels Prepare(const ZoImg& image, uint32_t rowLength, uint32_t rowCount);
+
+    // How far the picture's edges are repeated into the padding.
+    static uint32_t EdgeTexels();
 
     const uint8_t* Data() const { return texels; }
     bool IsCopy() const { return owned != nullptr; }

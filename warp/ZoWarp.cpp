@@ -68,6 +68,7 @@ void ZoWarp::TakeContent(ZoWarpFileContent& content) {
 }
 
 void ZoWarp::Clear() {
+    blockLoader.Cancel();
     loaded = false;
     hoveredEntry = nullptr;
     hoveredExit = nullptr;
@@ -83,6 +84,11 @@ void ZoWarp::UnloadTextures() {
     for (ZoWarpBloc& block : blocks)
         block.UnloadTexture();
     entries.UnloadTextures();
+}
+
+void ZoWarp::PrefetchPictures() {
+    if (loaded && file.IsOpen())
+        blockLoader.Prefetch(ZoFile::ResolvePath(file.Path()), header.format, blocks);
 }
 
 uint32_t ZoWarp::AddMarker(const ZoVector3f32& position) {

@@ -9,6 +9,7 @@
 #include "render/ZoFrustum.h"
 #include "warp/ZoPickMesh.h"
 #include "warp/ZoWarpBloc.h"
+#include "warp/ZoWarpBlockLoader.h"
 #include "warp/ZoWarpEntries.h"
 #include "warp/ZoWarpExits.h"
 #include "warp/ZoWarpHeader.h"
@@ -46,6 +47,14 @@ public:
     virtual void Clear();
     // Releases every block texture; the pictures are read again on demand.
     void UnloadTextures();
+    // Starts decoding the panorama pictures in the background, so that the
+    // first update after it only uploads them (a warp the player may walk
+    // into next). Nothing for a warp not loaded.
+    void PrefetchPictures();
+    // Drops the pictures decoded ahead and stops decoding more.
+    void CancelPrefetch() { blockLoader.Cancel(); }
+    // The panorama pictures decoded ahead and waiting for the first update.
+    uint32_t PrefetchedCount() const { return blockLoader.DecodedCount(); }
 
     // Appends a marker at `position` and answers its index.
     uint32_t AddMarker(const ZoVector3f32& position);
@@ -178,6 +187,8 @@ private:
     // The index of the marker SetMarker addresses, or -1.
     int64_t MarkerIndexOf(const ZoString& targetName, uint32_t index);
     void TakeContent(ZoWarpFileContent& content);
+    // Every panorama block has its texture (or cannot have one).
+    bool PanoramaResident() const;
 
     ZoFile file;
     bool loaded = false;
@@ -188,6 +199,7 @@ private:
     ZoWarpMarkers markers;
     ZoWarpExits exits;
     ZoFrustum frustum;
+    ZoWarpBlockLoader blockLoader;
     AnimData* hoveredEntry = nullptr;
     ZoPickMesh* hoveredExit = nullptr;
     CallGuard* callGuards = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/ZoStream.h"
 #include "foundation/ZoString.h"
 #include "render/ZoBlockPicture.h"
+#include "render/ZoDecodedPicture.h"
 #include "render/ZoImg.h"
 #include "render/ZoRenderer.h"
 #include "warp/ZoCubeGeometry.h"
@@ -68,17 +69,28 @@ bool ZoWarpBloc::LoadTexture(ZoStream& file, const ZoString& format) {
     if (unreadable)
         return false;
     if (!file.Seek(offset)) {
-        Log("ZoWarpBloc::LoadTexture: seek error\n");
-        unreadable = true;
+        MarkUnreadable();
         return false;
     }
+    ZoDecodedPicture picture;
+    const bool decoded = ZoBlockPicture::Decode(file, format, picture);
+    return MakeTexture(picture, decoded);
+}
+
+void ZoWarpBloc::MarkUnreadable() {
+    Log("ZoWarpBloc::LoadTexture: seek error\n");
+    unreadable = true;
+}
+
+bool ZoWarpBloc::MakeTexture(ZoDecodedPicture& picture, bool decoded) {
     // A picture that does not decode still gets its (empty) texture, so
     // that it is not read again at every update.
-    ZoImg picture;
-    const bool decoded = ZoBlockPicture::Load(file, format, picture);
     ZoIntrusivePtr<Zo3DTexture> made(new Zo3DTexture());
-    if (decoded)
-        made->LoadFromImg(&picture);
+    if (decoded) {
+        ZoImg image;
+        image.TakeDecoded(picture);
+        made->LoadFromImg(&image);
+    }
     texture = made;
     return decoded;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class ZoStream;
+struct ZoDecodedPicture;
 class ZoString;
 
 // One textured quad of a panorama face or of an animation frame. Its
@@ -32,6 +33,11 @@ public:
     // and leaves the block untextured (reading from wherever the file stands
     // would show another block's picture). False when nothing was decoded.
     bool LoadTexture(ZoStream& file, const ZoString& format);
+    // The texture of a picture decoded elsewhere (`decoded` false gives the
+    // empty texture of a picture that failed). Answers `decoded`.
+    bool MakeTexture(ZoDecodedPicture& picture, bool decoded);
+    // Logs the failed seek and leaves the block untextured until unloaded.
+    void MarkUnreadable();
     void UnloadTexture() {
         texture.Reset();
         unreadable = false;

@@ -7,9 +7,8 @@ void ZoWarp::Update() {
     if (!active || !file.IsOpen())
         return;
     frustum = ZoFrustum(camera);
-    for (ZoWarpBloc& block : blocks)
-        if (!block.HasTexture())
-            block.LoadTexture(file, header.format);
+    if (!PanoramaResident())
+        blockLoader.LoadAll(file, header.format, blocks);
     finishedNames.Clear();
     entries.Update(file, header.format, frustum, finishedNames);
     // Reported after the loop: a handler may change the scene and delete
@@ -18,6 +17,13 @@ void ZoWarp::Update() {
     for (const ZoString& name : finished)
         if (!CallAndSurvive(finishedList, name))
             return;
+}
+
+bool ZoWarp::PanoramaResident() const {
+    for (const ZoWarpBloc& block : blocks)
+        if (!block.HasTexture() && !block.unreadable)
+            return false;
+    return true;
 }
 
 void ZoWarp::Draw() {

@@ -7,6 +7,9 @@
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 TEST(ZoTexels, TextureSidesArePowersOfTwoOfAtLeastEight) {
@@ -27,10 +30,16 @@ TEST(ZoTexels, PowerOfTwoPictureIsUploadedFromItsOwnPixels) {
     EXPECT_FALSE(texels.IsCopy());
 }
 
-TEST(ZoTexels, OtherSizesArePaddedWithTransparentBlack) {
+TEST(ZoTexels, OtherSizesArePaddedWithTheEdgesRepeatedThenTransparentBlack) {
     ZoImg image;
     ASSERT_TRUE(image.Create(ZoPixelFormat::RGB8, 100, 50));
     image.Fill(9, 8, 7, 0);
+    // The last column and the last row in colours of their own; the corner
+    // pixel belongs to both.
+    for (uint32_t y = 0; y < 50; ++y)
+        memcpy(image.data + (size_t(y) * 100 + 99) * 3, "\x01\x02\x03", 3);
+    for (uint32_t x = 0; x < 99; ++x)
+        memcpy(image.data + (size_t(49) * 100 + x) * 3, "\x04\x05\x06", 3);
     ZoTexels texels = ZoTexels::Prepare(image, 128, 64);
     ASSERT_TRUE(texels.IsCopy());
     const uint8_t* t = texels.Data();
@@ -38,11 +47,18 @@ TEST(ZoTexels, OtherSizesArePaddedWithTransparentBlack) {
         const uint8_t* at = t + (size_t(y) * 128 + x) * 3;
         return std::vector<int>(at, at + 3);
     };
-    EXPECT_EQ(texel(0, 0), (std::vector<int>{9, 8, 7}));
-    EXPECT_EQ(texel(99, 49), (std::vector<int>{9, 8, 7}));
-    EXPECT_EQ(texel(100, 0), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(texel(0, 50), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(texel(127, 63), (std::vector<int>{0, 0, 0}));
+    const std::vector<int> inside{9, 8, 7}, column{1, 2, 3}, row{4, 5, 6}, zero{0, 0, 0};
+    const uint32_t edge = ZoTexels::EdgeTexels();
+    ASSERT_GE(edge, 1u);
+    EXPECT_EQ(texel(0, 0), inside);
+    EXPECT_EQ(texel(100, 0), column);
+    EXPECT_EQ(texel(99 + edge, 10), column);
+    EXPECT_EQ(texel(100 + edge, 10), zero);
+    EXPECT_EQ(texel(0, 50), row);
+    EXPECT_EQ(texel(98, 49 + edge), row);
+    EXPECT_EQ(texel(10, 50 + edge), zero);
+    EXPECT_EQ(texel(99 + edge, 49 + edge), column); // the corner
+    EXPECT_EQ(texel(127, 63), zero);
 }
 
 TEST(ZoTexels, IndexedPicturesExpandThroughUsablePalettesOnly) {

@@ -5,6 +5,7 @@
 #include "render/ZoImg.h"
 #include "render/ZoRenderer.h"
 #include "render/ZoResourceManager.h"
+#include "render/ZoTexels.h"
 #include "support/GLTestWindow.h"
 #include "support/PictureTestFiles.h"
 #include "support/TempDir.h"
@@ -92,11 +93,11 @@ TEST_F(Textures, NonPowerOfTwoPictureIsPaddedAndCroppedRight) {
     EXPECT_FLOAT_EQ(texture.UsedU(), 0.78125f);
     EXPECT_FLOAT_EQ(texture.UsedV(), 0.78125f);
     Draw(texture);
-    // No padding shows: the window holds the picture's two colours only. (The
-    // top row samples half a texel past the picture, where linear filtering
-    // meets the zero border.)
-    EXPECT_EQ(window.CountPixels(kRed, 0, 0, 31, 63, 2), 31 * 63);
-    EXPECT_EQ(window.CountPixels(kBlue, 33, 0, 31, 63, 2), 31 * 63);
+    // No padding shows: the window holds the picture's two colours only, up
+    // to its top row and its right column, where linear filtering samples
+    // half a texel past the picture (the padding repeats the edge there).
+    EXPECT_EQ(window.CountPixels(kRed, 0, 0, 31, 64, 2), 31 * 64);
+    EXPECT_EQ(window.CountPixels(kBlue, 33, 0, 31, 64, 2), 31 * 64);
 }
 
 TEST_F(Textures, OddRowLengthsNeedNoAlignment) {
@@ -179,6 +180,36 @@ TEST_F(Textures, UpdateReplacesTexelsAndFallsBackToAFullLoad) {
     EXPECT_EQ(texture.Format(), ZoPixelFormat::RGBA8);
     Draw(texture);
     EXPECT_EQ(window.CountPixels(kRed, 0, 0, 63, 63, 1), 63 * 63);
+}
+
+// A video frame updates a padded texture in place: the texels repeating its
+// edges must follow, or the old frame's colour would bleed in at the edges.
+TEST_F(Textures, UpdateRepeatsTheNewEdgesIntoThePadding) {
+    Canvas red(100, 50, 3);
+    red.Fill(Rgba{255, 0, 0, 255});
+    Canvas blue(100, 50, 3);
+    blue.Fill(Rgba{0, 0, 255, 255});
+    blue.FillRect(99, 0, 1, 50, Rgba{0, 255, 0, 255}); // last column green
+    ZoIntrusivePtr<ZoImg> first(Picture(red)), second(Picture(blue));
+    Zo3DTexture texture;
+    ASSERT_TRUE(texture.LoadFromImg(first.Get()));
+    texture.UpdateFromImg(second.Get());
+    std::vector<uint8_t> texels(128 * 64 * 3);
+    glBindTexture(GL_TEXTURE_2D, texture.glName);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    auto texel = [&](uint32_t x, uint32_t y) {
+        const uint8_t* at = &texels[(size_t(y) * 128 + x) * 3];
+        return std::vector<int>(at, at + 3);
+    };
+    const std::vector<int> green{0, 255, 0}, blueTexel{0, 0, 255}, zero{0, 0, 0};
+    const uint32_t last = 99 + ZoTexels::EdgeTexels();
+    EXPECT_EQ(texel(100, 0), green);
+    EXPECT_EQ(texel(last, 20), green);
+    EXPECT_EQ(texel(10, 50), blueTexel); // the top row, picture rows stored bottom first
+    EXPECT_EQ(texel(last, 49 + ZoTexels::EdgeTexels()), green);
+    EXPECT_EQ(texel(last + 1, 20), zero);
+    EXPECT_EQ(texel(10, 50 + ZoTexels::EdgeTexels()), zero);
 }
 
 TEST_F(Textures, MarginsAreCroppedByTheTextureMatrix) {

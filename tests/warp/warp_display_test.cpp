@@ -151,6 +151,11 @@ TEST_F(WarpDisplay, AnimationFramesStreamAndAreReleasedWhenLeft) {
     FinishedRecorder recorder;
     warp.animationFinishedCallbacks.Add(&recorder, &FinishedRecorder::OnFinished, 0);
     ZoWarp::AnimData& anim = *warp.FindEntry("anim");
+    // The panorama first: its pictures take longer than a frame to load
+    // on a busy machine, and the animation's clock starts with it.
+    Render(0, 0);
+    for (const ZoWarpBloc& block : warp.Blocks())
+        EXPECT_TRUE(block.HasTexture());
     ASSERT_TRUE(warp.StartAnimation("anim", 1, false));
     Render(0, 0);
     ASSERT_EQ(anim.currentFrame, 0u);
@@ -166,9 +171,6 @@ TEST_F(WarpDisplay, AnimationFramesStreamAndAreReleasedWhenLeft) {
     EXPECT_FALSE(anim.frames[0].blocks[0].HasTexture());
     EXPECT_TRUE(anim.frames[2].blocks[0].HasTexture());
     EXPECT_EQ(recorder.names, std::vector<std::string>{"anim"});
-    // Every panorama picture became resident at the first update.
-    for (const ZoWarpBloc& block : warp.Blocks())
-        EXPECT_TRUE(block.HasTexture());
     warp.UnloadTextures();
     EXPECT_FALSE(warp.Blocks()[0].HasTexture());
 }
