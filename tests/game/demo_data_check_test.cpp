@@ -68,7 +68,10 @@ protected:
                       "\"Keeper.ogg\")\n"
                       "PlaySound(\"gui/ingame.lua\")\n"
                       "Show('GUI/Confirm.lua') SaveGame(\"0.xml\") Notify(\"missing\")\n"
-                      "local line = {\"notify.bok\", \"Keeper.ogg\"}\n");
+                      "local line = {\"notify.bok\", \"Keeper.ogg\"}\n"
+                      "-- \"Missing/Picture.png\" and \"notify.missing\" are only told of\n"
+                      "local on = dir .. \"_on.png\" -- \"quoted -- in a comment\"\n"
+                      "if string.sub(id, 1, 10) == \"notify.boo\" then end\n");
     }
     zotest::TempDir dir;
 };

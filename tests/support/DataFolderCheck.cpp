@@ -46,12 +46,59 @@ std::string Normalised(std::string name) {
     return name;
 }
 
-// The save slots a script writes are names of files still to come.
-bool NamesAFileToWrite(const std::string& text, size_t quote) {
+// What stands before the literal opening at `quote`, spaces left out.
+bool Follows(const std::string& text, size_t quote, const std::string& before) {
     size_t end = quote;
     while (end > 0 && text[end - 1] == ' ')
         --end;
-    return end >= 9 && text.compare(end - 9, 9, "SaveGame(") == 0;
+    return end >= before.size() && text.compare(end - before.size(), before.size(), before) == 0;
+}
+
+// Not a whole name: the end of one built by concatenation, or a save slot
+// a script writes (a file still to come).
+bool PartOrFileToWrite(const std::string& text, size_t quote) {
+    return Follows(text, quote, "..") || Follows(text, quote, "SaveGame(");
+}
+
+// The text without its comments (Lua's "--" to the end of the line, XML's
+// "<!-- -->"): names in explanations are no names the data uses.
+std::string WithoutComments(const std::string& text, bool lua) {
+    std::string kept;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!lua && text.compare(i, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", i);
+            i = end == std::string::npos ? text.size() : end + 2;
+            continue;
+        }
+        if (lua && !quote && text.compare(i, 2, "--") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            kept += '\n';
+            continue;
+        }
+        if (lua && (c == '"' || c == '\'') && (!quote || quote == c))
+            quote = quote ? 0 : c;
+        else if (lua && c == '\\' && quote && i + 1 < text.size())
+            kept += text[i++];
+        else if (c == '\n')
+            quote = 0;
+        kept += c;
+    }
+    return kept;
+}
+
+std::string ReadWithoutComments(const fs::path& path) {
+    return WithoutComments(ReadAll(path), path.extension() == ".lua");
+}
+
+// A script may compare the start of an id ("keeper.reply" of
+// "keeper.replyStars").
+bool IsPrefixOfOne(const std::set<std::string>& names, const std::string& start) {
+    const auto next = names.lower_bound(start);
+    return next != names.end() && next->compare(0, start.size(), start) == 0;
 }
 
 } // namespace
@@ -99,10 +146,10 @@ std::vector<std::string> DataFolderCheck::MissingFiles() const {
     for (const std::string& relative : files) {
         if (!EndsWith(relative, ".lua") && !EndsWith(relative, ".xml"))
             continue;
-        const std::string text = ReadAll(fs::path(root) / relative);
+        const std::string text = ReadWithoutComments(fs::path(root) / relative);
         for (std::sregex_iterator it(text.begin(), text.end(), fileName), end; it != end; ++it) {
             const std::string name = (*it)[1];
-            if (!NamesAFileToWrite(text, size_t(it->position(0))) &&
+            if (!PartOrFileToWrite(text, size_t(it->position(0))) &&
                 !Resolves(name, Folder(relative)))
                 missing.push_back(relative + ": " + name);
         }
@@ -116,7 +163,7 @@ std::vector<std::string> DataFolderCheck::BrokenExits() const {
     for (const std::string& relative : files) {
         if (relative.compare(0, 3, "3D/") != 0 || !EndsWith(relative, ".xml"))
             continue;
-        const std::string text = ReadAll(fs::path(root) / relative);
+        const std::string text = ReadWithoutComments(fs::path(root) / relative);
         for (std::sregex_iterator it(text.begin(), text.end(), exit), end; it != end; ++it) {
             const std::string target = "3D/" + Normalised((*it)[1]);
             const std::string stem = target.substr(0, target.rfind('.'));
@@ -142,7 +189,7 @@ std::vector<std::string> DataFolderCheck::UnknownTextIds() const {
     for (const std::string& relative : files) {
         if (relative.compare(0, 3, "3D/") != 0 || !EndsWith(relative, ".lua"))
             continue;
-        const std::string text = ReadAll(fs::path(root) / relative);
+        const std::string text = ReadWithoutComments(fs::path(root) / relative);
         std::set<std::string> ids;
         for (std::sregex_iterator it(text.begin(), text.end(), argument), end; it != end; ++it)
             ids.insert((*it)[1]);
@@ -152,7 +199,7 @@ std::vector<std::string> DataFolderCheck::UnknownTextIds() const {
                 ids.insert((*it)[1]);
         }
         for (const std::string& id : ids)
-            if (!known.count(id))
+            if (!known.count(id) && !IsPrefixOfOne(known, id))
                 unknown.push_back(relative + ": " + id);
     }
     return unknown;

@@ -10,7 +10,9 @@ namespace zotest {
 // other: files named by the scripts, screens and scene descriptions, the
 // exits between scenes, and the text ids of the scripts. Each check returns
 // one line per fault ("where: what"), empty when all is well. Names are
-// compared with their exact case, as the engine opens them.
+// compared with their exact case, as the engine opens them. Comments are
+// left out, and so are the parts of names built by concatenation
+// (`dir .. "_on.png"`) and the save slots scripts write (`SaveGame("0.xml")`).
 class DataFolderCheck {
 public:
     explicit DataFolderCheck(const std::string& root);
@@ -26,7 +28,8 @@ public:
     std::vector<std::string> BrokenExits() const;
     // Text ids the scripts use that "Texts/en.xml" lacks: the literal first
     // arguments of Notify, DrawText, PushAnswer and SpeakText, and every
-    // dotted name in quotes ("notify.satchel").
+    // dotted name in quotes ("notify.satchel") unless it starts a known one
+    // (a script may compare the start of an id).
     std::vector<std::string> UnknownTextIds() const;
 
     // The full dotted names of the values of a texts file.
