@@ -5,8 +5,9 @@
 #
 #   demo/panoramas/render.sh BUILD_FOLDER [SCENE_NAME ...]
 #
-# Without scene names every scene is rendered. ZO_POV_OPTIONS adds POV-Ray
-# options (e.g. "+A0.3" for a quicker, rougher picture).
+# Without scene names every scene is rendered. ZO_POV_OPTIONS adds one POV-Ray
+# option (e.g. "+A0.3" for a quicker, rougher picture). Takes about 25
+# minutes on two busy cores.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: render.sh BUILD_FOLDER [SCENE_NAME ...]}
@@ -20,7 +21,10 @@ trap '[ -n "${ZO_POV_KEEP:-}" ] || rm -rf "$work"' EXIT
 cp "$here"/pov/*.inc "$work"/
 
 if [ $# -eq 0 ]; then
-  set -- $(cd "$here/scenes" && ls *.scene | sed 's/\.scene$//')
+  for scene in "$here"/scenes/*.scene; do
+    name=${scene##*/}
+    set -- "$@" "${name%.scene}"
+  done
 fi
 for name in "$@"; do
   "$tool" --pov "$work" "$here/scenes/$name.scene" >>"$work/jobs"
@@ -35,7 +39,7 @@ while read -r pov picture width height; do
   # machine POV-Ray may give up starting its threads: try again.
   for attempt in 1 2 3 4; do
     if nice -n 10 povray +I"$work/$pov" +O"$work/out.jpg" +FJ92 +W"$width" +H"$height" \
-        +A0.08 +AM2 +R2 -J +WT2 -D +L"$work" ${ZO_POV_OPTIONS:-} >"$work/log" 2>&1; then
+        +A0.08 +AM2 +R2 -J +WT2 -D +L"$work" ${ZO_POV_OPTIONS:+"$ZO_POV_OPTIONS"} >"$work/log" 2>&1; then
       break
     fi
     if [ "$attempt" = 4 ] || ! grep -q "Timed out waiting for worker thread" "$work/log"; then
