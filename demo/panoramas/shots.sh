@@ -20,7 +20,7 @@ while read -r scene name yaw pitch; do
   # (run away from the game folder: the pictures show no hotspot markers)
   (cd "$work" && LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 "$viewer" \
     "$game/$scene.wp" --size 800x450 --yaw "$yaw" --pitch "$pitch" --fov 75 \
-    --shot "$work/$name.png" 2>>"$work/log")
+    --shot "$work/$name.png" >>"$work/log" 2>&1)
   convert "$work/$name.png" -quality 85 "$docs/$name.jpg"
 done <<'SHOTS'
 Warp_0019 courtyard 20 8
