@@ -6,8 +6,8 @@
 #   demo/panoramas/render.sh BUILD_FOLDER [SCENE_NAME ...]
 #
 # Without scene names every scene is rendered. ZO_POV_OPTIONS adds one POV-Ray
-# option (e.g. "+A0.3" for a quicker, rougher picture). Takes about 25
-# minutes on two busy cores.
+# option (e.g. "+A0.3" for a quicker, rougher picture). Took about 40
+# minutes on two shared, busy cores.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: render.sh BUILD_FOLDER [SCENE_NAME ...]}
