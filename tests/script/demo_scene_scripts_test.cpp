@@ -283,7 +283,7 @@ TEST_F(DemoSceneScripts, EveryReachableSceneSetsUpItsExitsAndLeadsBack) {
         }
     }
     EXPECT_EQ(reached, (std::set<std::string>{"Warp_0019", "Warp_0020", "Warp_0021", "Warp_0022",
-                                              "Warp_0023", "Warp_0024", "Warp_0025"}));
+                                              "Warp_0023", "Warp_0024", "Warp_0025", "Warp_0026"}));
     // From the chapel the courtyard is no neighbour: the warp cache drops it.
     Enter("3D/cs/Warp_0022.wp");
     EXPECT_FALSE(panorama->HasExit("cs\\Warp_0019.wp"));
@@ -318,13 +318,22 @@ TEST_F(DemoSceneScripts, TheBellRopeIsPulledOnceAndComesBackToRest) {
     EXPECT_TRUE(Has(finished, {"PlaySound", "Sounds/SFX/Cloche.wav", "1"}));
     EXPECT_TRUE(Has(finished, {"AnimationSetToStart", "cord", "true"}));
     EXPECT_TRUE(Has(finished, {"SetMarker", "cord", "2"}));
-    // The second ringing shows the ending video, once.
-    Hit("cord");
-    EXPECT_TRUE(Has(Callback("OnAnimationFinished", ZoVariant("cord")),
-                    {"PlayMovie", "Videos/Fin.ogv", "Sounds/Videos/Fin.ogg"}));
     Hit("cord");
     for (const Call& call : Callback("OnAnimationFinished", ZoVariant("cord")))
         EXPECT_NE(call[0], "PlayMovie");
+}
+
+TEST_F(DemoSceneScripts, TheTowerLampBurnsOnlyWithItsOilAndEndsTheStoryOnce) {
+    Enter("3D/cs/Warp_0024.wp");
+    Calls entering = Enter("3D/cs/Warp_0026.wp");
+    EXPECT_TRUE(Has(entering, {"SetMarker", "cs\\Warp_0024.wp", "0"}));
+    EXPECT_TRUE(Has(entering, {"PutObject", "lamp"}));
+    EXPECT_TRUE(Has(Hit("lamp"), {"Notify", "tower.noOil"}));
+    ASSERT_EQ(luaL_dostring(context.State(), "lampOil = true"), 0);
+    EXPECT_TRUE(Has(Hit("lamp"), {"PlayMovie", "Videos/Fin.ogv", "Sounds/Videos/Fin.ogg"}));
+    for (const Call& call : Hit("lamp"))
+        EXPECT_NE(call[0], "PlayMovie");
+    EXPECT_TRUE(Has(Enter("3D/cs/Warp_0024.wp"), {"LookAt", "90", "0"}));
 }
 
 TEST_F(DemoSceneScripts, TheBrassKeyOpensTheCabinetAndTheHabitLightsTheChapel) {

@@ -17,8 +17,9 @@ std::string GameDir() {
     return dir ? dir : "";
 }
 
-const char* kScenes[] = {"3D/cs/Warp_0019", "3D/cs/Warp_0020", "3D/cs/Warp_0021", "3D/cs/Warp_0022",
-                         "3D/cs/Warp_0023", "3D/cs/Warp_0024", "3D/cs/Warp_0025"};
+const char* kScenes[] = {"3D/cs/Warp_0019", "3D/cs/Warp_0020", "3D/cs/Warp_0021",
+                         "3D/cs/Warp_0022", "3D/cs/Warp_0023", "3D/cs/Warp_0024",
+                         "3D/cs/Warp_0025", "3D/cs/Warp_0026"};
 
 // A face as RGB rows (bottom row first), assembled from its blocks.
 struct Face {

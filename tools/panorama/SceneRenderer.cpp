@@ -6,7 +6,6 @@
 namespace zotools {
 namespace {
 
-const double kPi = 3.14159265358979;
 const double kFar = 1e9;
 
 Vec3 Add(const Vec3& a, const Vec3& b) {
@@ -52,24 +51,7 @@ struct SceneRenderer::Hit {
 };
 
 SceneRenderer::SceneRenderer(const Scene& source, const std::string& shownEntry, int frame)
-    : scene(source) {
-    for (size_t i = 0; i < source.shapes.size(); ++i) {
-        Shape s = source.shapes[i];
-        if (!s.entry.empty()) {
-            if (s.entry != shownEntry)
-                continue;
-            const double phase = std::sin(2 * kPi * frame / s.frames);
-            const Vec3 move{s.sway * phase, s.bob * phase, 0};
-            s.a = Add(s.a, move);
-            if (s.kind == Shape::BOX || s.kind == Shape::ROOM)
-                s.b = Add(s.b, move);
-            if (s.kind == Shape::CYLINDER)
-                s.b.y += move.y;
-        }
-        shapes.push_back(s);
-        sourceIndex.push_back(int(i));
-    }
-}
+    : scene(source), shapes(ShapesAt(source.shapes, shownEntry, frame, &sourceIndex)) {}
 
 Vec3 SceneRenderer::FaceDirection(int face, double u, double v) {
     const ZoVector3f32 p =
@@ -264,21 +246,15 @@ void SceneRenderer::FaceIds(int face, std::vector<int>& ids) const {
                   &ids[size_t(py) * n + px]);
 }
 
-void SceneRenderer::RenderFace(int face, Canvas& canvas, std::vector<int>& ids,
-                               const std::vector<bool>* wanted) const {
-    const int n = scene.size;
-    canvas = Canvas(n, n, 3);
-    ids.assign(size_t(n) * n, -1);
-    for (int py = 0; py < n; ++py)
-        for (int px = 0; px < n; ++px) {
-            if (wanted && !(*wanted)[size_t(py) * n + px])
-                continue;
+void SceneRenderer::RenderFace(int face, int size, const PixelRect& region, Canvas& canvas) const {
+    canvas = Canvas(region.w, region.h, 3);
+    for (int py = 0; py < region.h; ++py)
+        for (int px = 0; px < region.w; ++px) {
             double sum[3] = {0, 0, 0};
             for (int k = 0; k < 4; ++k) {
-                const double u = (px + 0.25 + 0.5 * (k & 1)) / n;
-                const double v = 1 - (py + 0.25 + 0.5 * (k >> 1)) / n;
-                int* id = k == 0 ? &ids[size_t(py) * n + px] : nullptr;
-                const Rgba c = Trace(FaceDirection(face, u, v), id);
+                const double u = (region.x + px + 0.25 + 0.5 * (k & 1)) / size;
+                const double v = 1 - (region.y + py + 0.25 + 0.5 * (k >> 1)) / size;
+                const Rgba c = Trace(FaceDirection(face, u, v), nullptr);
                 sum[0] += c.r;
                 sum[1] += c.g;
                 sum[2] += c.b;
@@ -286,8 +262,6 @@ void SceneRenderer::RenderFace(int face, Canvas& canvas, std::vector<int>& ids,
             canvas.Set(px, py,
                        {uint8_t(sum[0] / 4 + 0.5), uint8_t(sum[1] / 4 + 0.5),
                         uint8_t(sum[2] / 4 + 0.5), 255});
-            Trace(FaceDirection(face, (px + 0.5) / n, 1 - (py + 0.5) / n),
-                  &ids[size_t(py) * n + px]);
         }
 }
 

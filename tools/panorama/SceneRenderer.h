@@ -5,6 +5,11 @@
 
 namespace zotools {
 
+// A rectangle of face pixels, top-left origin.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // A small ray caster that renders a Scene as seen from the cube's centre.
 // Shapes of the entry `shownEntry` are included at frame `frame`; shapes of
 // other entries are left out (the still panorama shows no entry).
@@ -15,12 +20,10 @@ public:
     // Colour seen along `d` and the index of the shape hit (-1: sky).
     Rgba Trace(const Vec3& d, int* shape) const;
 
-    // Renders face `face` (0 to 5, laid out as the engine's cube table) into
-    // an RGB canvas of size x size, 2 x 2 samples per pixel; `ids` receives
-    // the shape hit by each pixel's first sample (rows top first).
-    // With `wanted`, only the pixels it marks are rendered (the rest stay black).
-    void RenderFace(int face, Canvas& canvas, std::vector<int>& ids,
-                    const std::vector<bool>* wanted = nullptr) const;
+    // Renders `region` of face `face` (0 to 5, laid out as the engine's cube
+    // table; `size` pixels a side) into an RGB canvas of the region's size,
+    // 2 x 2 samples per pixel.
+    void RenderFace(int face, int size, const PixelRect& region, Canvas& canvas) const;
     // Whether a shape of the shown entry lies on the face at all (ignoring
     // what hides it): faces without it need no rendering.
     bool EntryOnFace(int face) const;
@@ -38,8 +41,8 @@ private:
     Rgba Sky(const Vec3& d) const;
 
     const Scene& scene;
-    std::vector<Shape> shapes; // the shapes drawn, moved to their frame
-    std::vector<int> sourceIndex;
+    std::vector<int> sourceIndex; // (filled while `shapes` is made)
+    std::vector<Shape> shapes;    // the shapes drawn, moved to their frame
 };
 
 } // namespace zotools

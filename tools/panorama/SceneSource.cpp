@@ -1,4 +1,5 @@
 #include "tools/panorama/SceneSource.h"
+#include <cmath>
 #include <sstream>
 
 namespace zotools {
@@ -26,6 +27,8 @@ bool Tags(std::istringstream& w, Shape& s) {
             s.bob = std::stod(value);
         else if (key == "sway")
             s.sway = std::stod(value);
+        else if (key == "mat")
+            s.material = value;
         else if (key == "bricks" || key == "tile")
             s.tile = std::stod(value);
         else
@@ -65,6 +68,10 @@ bool SettingLine(const std::string& word, std::istringstream& w, Scene& s) {
         return bool(w >> s.output);
     if (word == "size")
         return bool(w >> s.size) && s.size >= 8;
+    if (word == "facesize")
+        return bool(w >> s.faceSize) && s.faceSize >= 8;
+    if (word == "look")
+        return bool(w >> s.look);
     if (word == "grid")
         return bool(w >> s.grid) && s.grid >= 1;
     if (word == "animgrid")
@@ -96,6 +103,40 @@ bool SettingLine(const std::string& word, std::istringstream& w, Scene& s) {
 }
 
 } // namespace
+
+std::string Scene::Look() const {
+    if (!look.empty())
+        return look;
+    const size_t slash = output.find_last_of("/\\");
+    return slash == std::string::npos ? output : output.substr(slash + 1);
+}
+
+std::vector<Shape> ShapesAt(const std::vector<Shape>& shapes, const std::string& entry, int frame,
+                            std::vector<int>* sourceIndex) {
+    const double pi = 3.14159265358979;
+    std::vector<Shape> shown;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        Shape s = shapes[i];
+        if (!s.entry.empty()) {
+            if (s.entry != entry)
+                continue;
+            const double phase = std::sin(2 * pi * frame / s.frames);
+            const double dx = s.sway * phase, dy = s.bob * phase;
+            s.a.x += dx;
+            s.a.y += dy;
+            if (s.kind == Shape::BOX || s.kind == Shape::ROOM) {
+                s.b.x += dx;
+                s.b.y += dy;
+            }
+            if (s.kind == Shape::CYLINDER)
+                s.b.y += dy;
+        }
+        shown.push_back(s);
+        if (sourceIndex)
+            sourceIndex->push_back(int(i));
+    }
+    return shown;
+}
 
 bool ReadScene(std::istream& in, Scene& scene, std::string& error) {
     std::string line;

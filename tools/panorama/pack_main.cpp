@@ -1,8 +1,7 @@
 // zo_warp_pack: builds a panorama `.wp` file from a pack list (six face
 // pictures, animation and object frames with their pick cells).
-#include "foundation/ZoPath.h"
-#include "render/ZoImg.h"
 #include "tools/panorama/PackList.h"
+#include "tools/panorama/PictureLoader.h"
 #include "tools/pictures/PictureFile.h"
 #include <cstdio>
 #include <cstring>
@@ -17,23 +16,6 @@ const char* kUsage =
     "  format jpeg|jpeg.zlib|png|jpg|jpg.zlib   quality N   grid NX NY\n"
     "  animgrid NX NY   pickgrid NX NY   face F PICTURE (F = 0..5, all six needed)\n"
     "  entry NAME   frame   part FACE   emptypart   block X Y PICTURE   cell X Y\n";
-
-// A picture through the engine's readers, as a top-row-first canvas.
-bool LoadPicture(const std::string& path, zotools::Canvas& canvas) {
-    ZoImg img;
-    if (!img.Load(ZoPath(path.c_str())))
-        return false;
-    const int channels = img.format == ZoPixelFormat::RGBA8 ? 4 : 3;
-    if (img.format != ZoPixelFormat::RGBA8 && img.format != ZoPixelFormat::RGB8)
-        return false;
-    canvas = zotools::Canvas(int(img.width), int(img.height), channels);
-    for (uint32_t y = 0; y < img.height; ++y)
-        for (uint32_t x = 0; x < img.width; ++x) {
-            const uint8_t* p = img.data + ((img.height - 1 - y) * img.width + x) * channels;
-            canvas.Set(int(x), int(y), {p[0], p[1], p[2], uint8_t(channels == 4 ? p[3] : 255)});
-        }
-    return true;
-}
 
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -58,7 +40,7 @@ int main(int argc, char** argv) {
     }
     const std::string base = Folder(argv[1]);
     auto load = [&base](const std::string& path, zotools::Canvas& canvas) {
-        return LoadPicture(path[0] == '/' ? path : base + path, canvas);
+        return zotools::LoadPicture(path[0] == '/' ? path : base + path, canvas);
     };
     zotools::WarpPackage package;
     std::string error;

@@ -69,11 +69,6 @@ function OnAnimationFinished(name)
             bellRung = true
             Notify("notify.bell")
             SaveGame("3.xml") -- a story save: the bell has rung
-        elseif not endingSeen then
-            -- Until the tower is built, the bell rung a second time shows
-            -- the ending video.
-            endingSeen = true
-            PlayMovie("Videos/Fin.ogv", "Sounds/Videos/Fin.ogg")
         end
         AnimationSetToStart("cord", true)
         SetMarker("cord", 2)

@@ -1,8 +1,10 @@
 -- The keeper's cell: the old keeper of the observatory greets Ysolde the
 -- first time she comes in (and again whenever he is clicked), then asks
 -- what brings the visitors; each of the three answers has its own reply.
+-- A door in the east wall leads up to the tower.
 
 local courtyard = "cs\\Warp_0019.wp"
+local tower = "cs\\Warp_0026.wp"
 local ysolde, keeper = 0, 1
 
 -- The conversation's lines: text, voice, speaker.
@@ -33,11 +35,16 @@ function OnWarpEnter()
     PrintDebugMessage("[demo] entered Warp_0024\n")
     PlaySound("Sounds/Ambiance/Bibliotheque.ogg", -1)
     SetMarker(courtyard, 0)
+    SetMarker(tower, 0)
     PutObject("gard")
     SetMarker("gard", 1)
     PutObject("dice")
     SetMarker("dice", 2)
-    LookAt(0, 0) -- in from the courtyard, facing the keeper
+    if previousScene == "Warp_0026" then
+        LookAt(90, 0) -- down from the tower, facing west
+    else
+        LookAt(0, 0) -- in from the courtyard, facing the keeper
+    end
     if not keeperMet then
         keeperMet = true
         SaveGame("5.xml") -- a story save: before the keeper speaks
