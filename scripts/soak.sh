@@ -146,11 +146,14 @@ soak_random_action() {
   sleep "0.$((2 + $(random_below 5)))"
 }
 
-# Log lines that say something went wrong, less those a random player
-# causes on purpose (a saved-game slot that is still empty).
+# Log lines that say something went wrong, less the expected ones: a
+# saved-game slot that is still empty, and the scripts' warp commands,
+# which go to both the imported animation warp and the scene's warp while
+# only one of them holds the entry.
 unexpected_log_lines() {
-  grep -a -i -E "error|fail|missing|cannot|can't|could not|not found|invalid|assert" "$log" |
-    grep -a -v -E '^GL_|Failed to load file ".*/Backup/[0-9]+\.xml"' || true
+  grep -a -i -E "error|fail|missing|cannot|can't|could not|not found|invalid|assert|impossible|aucune|hors de" "$log" |
+    grep -a -v -E '^GL_|Failed to load file ".*/Backup/[0-9]+\.xml"' |
+    grep -a -v -E "Impossible de trouver l'(animation|objet) [^ ]+ dans le Warp\." || true
 }
 
 soak_report() {
