@@ -4,16 +4,14 @@
 // puzzle (and the column's variant), then four clicks, each choosing a
 // button or picture button of the screen.
 #include "foundation/ZoDeleteLater.h"
+#include "fuzz/support/FuzzFiles.h"
 #include "gui/ZoButton.h"
 #include "gui/ZoSpriteButton.h"
 #include "puzzles/PuzzleScreens.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,14 +21,6 @@ constexpr int kXmlPuzzles[] = {PuzzleScreens::CADENAS, PuzzleScreens::VOIX,
                                PuzzleScreens::CAPILLA, PuzzleScreens::LIQUIDES};
 
 PuzzleScreens* screens = nullptr;
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
 
 template <typename Map> typename Map::Iterator Nth(Map& map, size_t n) {
     auto it = map.Begin();
@@ -56,14 +46,8 @@ void Click(XmlPuzzle& puzzle, uint8_t choice) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    char folder[] = "/tmp/zo_fuzz_puzzles_XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
-        std::abort();
+    zofuzz::EnterScratchFolder("zo_fuzz_puzzles");
     mkdir("Texts", 0700);
-    // The log goes nowhere: one line per broken input would drown the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        std::abort();
     screens = new PuzzleScreens;
     return 0;
 }
@@ -77,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string file = std::string("Texts/") + puzzle.ClassName();
     if (index == PuzzleScreens::CAPILLA)
         file += std::to_string(variant);
-    if (!WriteFile(file + ".xml", data + kHeader, size - kHeader))
+    if (!zofuzz::WriteInput(file + ".xml", data + kHeader, size - kHeader))
         return 0;
     if (index == PuzzleScreens::CAPILLA)
         screens->ShowCapilla(variant);

@@ -6,14 +6,13 @@
 // sound or scene it names is found.
 #include "foundation/ZoCore.h"
 #include "foundation/ZoDeleteLater.h"
+#include "fuzz/support/FuzzFiles.h"
 #include "game/GameWarp.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,36 +23,27 @@ GameWarp* game = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    char folder[] = "/tmp/zo_fuzz_saves_XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
-        std::abort();
-    setenv("HOME", folder, 1);
+    const std::string folder = zofuzz::EnterScratchFolder("zo_fuzz_saves");
+    setenv("HOME", folder.c_str(), 1);
     unsetenv("XDG_DOCUMENTS_DIR");
     unsetenv("XDG_CONFIG_HOME");
     const char* const kProgram = "Veridane Part 2";
-    const std::string documents = std::string(folder) + "/Documents";
+    const std::string documents = folder + "/Documents";
     mkdir(documents.c_str(), 0700);
     mkdir((documents + "/" + kProgram).c_str(), 0700);
     // "Backup/" names the program's folder in the documents.
     savePath = documents + "/" + kProgram + "/" + kSaveName;
     ZoCore::Instance()->SetDocumentsFolderName(kProgram);
     ZoCore::Instance()->SetLanguage("en");
-    // The log goes nowhere: one line per broken input would drown the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        std::abort();
     game = new GameWarp(nullptr);
     game->Init(nullptr, nullptr);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(savePath.c_str(), "wb");
-    if (!file)
+    if (!zofuzz::WriteInput(savePath, data, size))
         return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
     game->Load(ZoString(kSaveName));
     FlushDeleteLater();
     return 0;

@@ -5,15 +5,13 @@
 // game puts into text markup must read back as markup.
 #include "features/ObjectTexts.h"
 #include "foundation/ZoDeleteLater.h"
+#include "fuzz/support/FuzzFiles.h"
 #include "gui/ZoTextMarkup.h"
 #include "gui/ZoXMLGUI.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,14 +21,6 @@ const char* const kObjectsFile = "Inventory/Objects/Objects_en.xml";
 void Check(bool condition) {
     if (!condition)
         std::abort();
-}
-
-bool WriteFile(const char* path, const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(path, "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
 }
 
 // Every value the file named answers to its own name: the first of them.
@@ -65,16 +55,10 @@ void ReadObjectTexts() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    char folder[] = "/tmp/zo_fuzz_texts_XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
-        std::abort();
+    zofuzz::EnterScratchFolder("zo_fuzz_texts");
     mkdir("Texts", 0700);
     mkdir("Inventory", 0700);
     mkdir("Inventory/Objects", 0700);
-    // The log goes nowhere: one line per broken input would drown the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        std::abort();
     return 0;
 }
 
@@ -82,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     const bool objects = data[0] & 1;
-    if (!WriteFile(objects ? kObjectsFile : kTextsFile, data + 1, size - 1))
+    if (!zofuzz::WriteInput(objects ? kObjectsFile : kTextsFile, data + 1, size - 1))
         return 0;
     if (objects)
         ReadObjectTexts();
