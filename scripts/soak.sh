@@ -112,8 +112,20 @@ pick_point() {
   fi
 }
 
-clicks=0 drags=0 keys_sent=0 fullscreen_toggles=0 screenshots=0
+# Without a window manager (as under this X server) the X window keeps its
+# size in full screen while the game lays out for the desktop's, and clicks
+# miss what they aim at: full screen is left again a few events later.
+clicks=0 drags=0 keys_sent=0 fullscreen_toggles=0 screenshots=0 windowed_in=-1
+toggle_full_screen() {
+  xdotool key --window "$window" alt+Return 2>/dev/null || true
+  fullscreen_toggles=$((fullscreen_toggles + 1))
+}
+
 soak_random_action() {
+  if [ "$windowed_in" -ge 0 ]; then
+    windowed_in=$((windowed_in - 1))
+    [ "$windowed_in" -ge 0 ] || toggle_full_screen
+  fi
   window_size
   local roll
   roll=$(random_below 100)
@@ -136,9 +148,9 @@ soak_random_action() {
   elif [ "$roll" -lt 96 ]; then
     xdotool key --window "$window" "${keys[$(random_below ${#keys[@]})]}" 2>/dev/null || true
     keys_sent=$((keys_sent + 1))
-  elif [ "$roll" -lt 98 ]; then
-    xdotool key --window "$window" alt+Return 2>/dev/null || true
-    fullscreen_toggles=$((fullscreen_toggles + 1))
+  elif [ "$roll" -lt 98 ] && [ "$windowed_in" -lt 0 ]; then
+    toggle_full_screen
+    windowed_in=3
   else
     xdotool key --window "$window" F12 2>/dev/null || true
     screenshots=$((screenshots + 1))
@@ -146,14 +158,18 @@ soak_random_action() {
   sleep "0.$((2 + $(random_below 5)))"
 }
 
-# Log lines that say something went wrong, less the expected ones: a
-# saved-game slot that is still empty, and the scripts' warp commands,
-# which go to both the imported animation warp and the scene's warp while
-# only one of them holds the entry.
+# Log lines that say something went wrong, less the expected ones: the
+# list of OpenGL extensions; the scripts' warp commands, which go
+# to both the imported animation warp and the scene's warp while only one
+# of them holds the entry; the wardrobe's call of "OnDressChanged", which
+# only the scenes that care about the dress define.
 unexpected_log_lines() {
-  grep -a -i -E "error|fail|missing|cannot|can't|could not|not found|invalid|assert|impossible|aucune|hors de" "$log" |
-    grep -a -v -E '^GL_|Failed to load file ".*/Backup/[0-9]+\.xml"' |
-    grep -a -v -E "Impossible de trouver l'(animation|objet) [^ ]+ dans le Warp\." || true
+  local words="error|fail|missing|cannot|can't|could not|not found|invalid|assert"
+  words+="|impossible|aucune|hors de|n'existe pas"
+  grep -a -i -E "$words" "$log" |
+    grep -a -v -E '^GL_' |
+    grep -a -v -E "Impossible de trouver l'(animation|objet) [^ ]+ dans le Warp\." |
+    grep -a -v -F 'La fonction : "OnDressChanged" n'"'"'existe pas.' || true
 }
 
 soak_report() {
@@ -167,7 +183,10 @@ soak_report() {
   echo "soak.sh: $games games started, $scenes scenes entered, $puzzles puzzles opened, $saves saves written"
   echo "soak.sh: resident memory (seconds, program start, kB):"
   sed 's/^/  /' "$rss_file"
-  local settle=$((minutes * 60 / 6)) first last growth
+  # Memory is compared from ten minutes on, or from half of a shorter run:
+  # the first game and scenes load what stays.
+  local settle=$((minutes * 30)) first last growth
+  [ "$settle" -le 600 ] || settle=600
   first=$(awk -v s="$settle" -v n="$starts" '$1 >= s && $2 == n {print $3; exit}' "$rss_file")
   last=$(awk -v n="$starts" '$2 == n {v = $3} END {print v}' "$rss_file")
   problems=""
