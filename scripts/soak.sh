@@ -161,15 +161,16 @@ soak_random_action() {
 # Log lines that say something went wrong, less the expected ones: the
 # list of OpenGL extensions; the scripts' warp commands, which go
 # to both the imported animation warp and the scene's warp while only one
-# of them holds the entry; the wardrobe's call of "OnDressChanged", which
-# only the scenes that care about the dress define.
+# of them holds the entry; the events the game sends to every scene script
+# ("OnHealthChanged", "OnDressChanged", ...), which only the scenes that care
+# define.
 unexpected_log_lines() {
   local words="error|fail|missing|cannot|can't|could not|not found|invalid|assert"
   words+="|impossible|aucune|hors de|n'existe pas"
   grep -a -i -E "$words" "$log" |
     grep -a -v -E '^GL_' |
     grep -a -v -E "Impossible de trouver l'(animation|objet) [^ ]+ dans le Warp\." |
-    grep -a -v -F 'La fonction : "OnDressChanged" n'"'"'existe pas.' || true
+    grep -a -v -E 'La fonction : "On[A-Za-z]+" n'"'"'existe pas\.' || true
 }
 
 soak_report() {
@@ -187,12 +188,17 @@ soak_report() {
   # the first game and scenes load what stays.
   local settle=$((minutes * 30)) first last growth
   [ "$settle" -le 600 ] || settle=600
-  first=$(awk -v s="$settle" -v n="$starts" '$1 >= s && $2 == n {print $3; exit}' "$rss_file")
-  last=$(awk -v n="$starts" '$2 == n {v = $3} END {print v}' "$rss_file")
+  # The program run with the most samples past its own first $settle s.
+  read -r first last < <(awk -v s="$settle" '
+    !($2 in begun) { begun[$2] = $1 }
+    $1 - begun[$2] >= s { if (!count[$2]++) from[$2] = $3; to[$2] = $3 }
+    END { for (r in count) if (count[r] > best) { best = count[r]; f = from[r]; t = to[r] }
+          print f, t }' "$rss_file") || true
   problems=""
   if [ -n "$first" ] && [ -n "$last" ] && [ "$first" -gt 0 ]; then
     growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
-    echo "soak.sh: resident memory after the first $settle s: $first kB -> $last kB ($growth %)"
+    echo "soak.sh: resident memory of the longest program run after its first $settle s:" \
+      "$first kB -> $last kB ($growth %)"
     awk -v g="$growth" 'BEGIN {exit !(g > 5)}' && problems+="memory grew by $growth %; "
   fi
   [ "$status" -eq 0 ] || problems+="exit status $status; "
