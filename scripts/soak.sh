@@ -50,6 +50,12 @@ mkdir -p "$documents"
 printf '%s\n' '<?xml version="1.0" ?>' '<WindowResolution x="800" y="600" />' \
   '<FullScreen value="0" />' '<MusicOn value="1" />' '<Language value="en" />' \
   >"$documents/options.xml"
+# "Continue" first leads into the puzzle room, a story slot into the cellar;
+# the game's own saves replace them as it goes.
+printf '%s\n' '<?xml version="1.0" ?>' '<WarpName name="3D/cs/Warp_0025.wp" />' \
+  '<Boolean name="puzzleNoteRead" value="1" />' >"$documents/save.xml"
+printf '%s\n' '<?xml version="1.0" ?>' '<WarpName name="3D/cs/Warp_0023.wp" />' \
+  '<PlayedTime value="120" />' >"$documents/1.xml"
 
 pid=""
 window=""
@@ -233,6 +239,10 @@ end=$((begin + minutes * 60))
 next_sample=$begin
 declare -A save_times=()
 saves=0
+# Only what the game writes counts as a save, not the saves written above.
+for file in "$documents"/*.xml; do
+  save_times[$file]=$(stat -c %.9Y "$file")
+done
 while [ "$(date +%s)" -lt "$end" ]; do
   if ! kill -0 "$pid" 2>/dev/null; then
     status=0
