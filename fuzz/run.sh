@@ -8,7 +8,10 @@
 # Every tool target named zo_fuzz_*_seeds is run first with the seed folder
 # as its argument and writes <seeds>/<target>/...; the growing corpus of each
 # target is kept in <build>/fuzz-corpus/<target> between runs, and crashes
-# land in <build>/fuzz-artifacts/. A summary line per target ends the run.
+# land in <build>/fuzz-artifacts/. The inputs that once broke a reader are
+# kept in fuzz/regressions/<target>/ and start every run of their target.
+# A summary line per target ends the run: executions, corpus size, coverage
+# (cov: code edges, ft: features) and the findings of this run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZO_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -46,6 +49,8 @@ for target in $targets; do
   log="$build/fuzz-logs/$target.log"
   folders=("$corpus")
   [ -d "$seeds/$target" ] && folders+=("$seeds/$target")
+  [ -d "$root/fuzz/regressions/$target" ] && folders+=("$root/fuzz/regressions/$target")
+  before=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
   set +e
   "$binary" "${folders[@]}" -max_total_time="$seconds" \
     -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \
@@ -53,8 +58,13 @@ for target in $targets; do
   status=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  crashes=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
-  line="$target: exit $status, ${runs:-?} executions, corpus $(ls "$corpus" | wc -l) files, $crashes artifacts"
+  # The last status line of libFuzzer: "#N ... cov: C ft: F corp: ...".
+  last=$(grep -a -E '^#[0-9]+.* cov: ' "$log" | tail -n1)
+  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+  ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+  after=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
+  line="$target: exit $status, ${runs:-?} runs, corpus $(ls "$corpus" | wc -l) files,"
+  line+=" cov ${cov:-?} ft ${ft:-?}, $((after - before)) findings"
   echo "$line"
   summary+="$line"$'\n'
 done

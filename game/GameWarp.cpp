@@ -59,6 +59,7 @@ void GameWarp::Init(ZoLayout* parent, ZoLayout* before) {
     if (started)
         Shutdown();
     started = true;
+    Log("[GameWarp::Init] A game starts.\n");
     interfaceParent = parent;
     if (parent) {
         if (before)

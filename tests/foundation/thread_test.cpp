@@ -65,12 +65,36 @@ TEST(ZoThread, RestartJoinsThePreviousRunAndClearsTheStopRequest) {
     EXPECT_EQ(worker.runs, 20);
 }
 
+namespace {
+
+// What the thread of an UnjoinedWorker reports: outside the object, whose
+// subclass part is gone while the base destructor waits for the thread.
+std::atomic<bool> unjoinedStarted{false};
+std::atomic<bool> unjoinedEnded{false};
+
+// A subclass that leaves stopping to the base destructor: its body touches
+// only the base's stop request.
+class UnjoinedWorker : public ZoThread {
+protected:
+    void Run() override {
+        unjoinedStarted = true;
+        while (!StopRequested())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        unjoinedEnded = true;
+    }
+};
+
+} // namespace
+
 TEST(ZoThread, DestroyingARunningThreadStopsAndJoinsIt) {
-    auto worker = std::make_unique<Worker>();
+    auto worker = std::make_unique<UnjoinedWorker>();
     worker->Start();
-    WaitFor(worker->started);
-    worker.reset(); // must neither hang nor terminate
-    SUCCEED();
+    WaitFor(unjoinedStarted);
+    EXPECT_FALSE(unjoinedEnded);
+    // A thread left joinable would terminate the program here; one let go
+    // would still be running after the destructor.
+    worker.reset();
+    EXPECT_TRUE(unjoinedEnded);
 }
 
 TEST(ZoThread, JoinWithoutStartDoesNothing) {

@@ -3,7 +3,9 @@
 #include "foundation/ZoClock.h"
 #include "foundation/ZoTimer.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -114,9 +116,13 @@ TEST(ZoTimer, FallsBackToMillisecondTicks) {
 TEST(ZoTimer, SystemClockMovesForward) {
     ZoTimer timer;
     timer.Start();
-    uint64_t first = timer.GetTimeFromStart();
-    uint64_t second = timer.GetTimeFromStart();
-    EXPECT_LE(first, second);
+    // A sleep lasts at least what it asks for: a timer that did not follow
+    // the system clock would read less.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    const uint64_t first = timer.GetTimeFromStart();
+    EXPECT_GE(first, 3000u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(timer.GetTimeFromStart(), first + 2000u);
 }
 
 TEST_F(TimerTest, AlarmFiresOnceWhenDue) {
