@@ -30,20 +30,11 @@ printf '%s\n' '<?xml version="1.0" ?>' '<WarpName name="3D/cs/Warp_0020.wp" />' 
 pid=$!
 zo_wait_for_main_loop "$pid"
 
-# The colour of window pixel (x, y) as "r g b": only that pixel of the
-# screen is read, which is much quicker than a whole capture.
-spot() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$import" -silent -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
 # Whether window pixel (x, y) shows the lit box of a ticked option (lantern
 # yellow) or, with "off", anything else.
 box_is() {
   local r="" g="" b=""
-  read -r r g b < <(spot "$1" "$2") || true
+  read -r r g b < <(pixel "$1" "$2") || true
   [ -n "$b" ] || return 1
   if [ "$3" = on ]; then
     [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 150 ]
@@ -55,13 +46,13 @@ box_is() {
 # Whether window pixel (x, y) shows a button's brass frame.
 brass_at() {
   local r="" g="" b=""
-  read -r r g b < <(spot "$1" "$2") || true
+  read -r r g b < <(pixel "$1" "$2") || true
   [ -n "$b" ] || return 1
   [ "$r" -gt 170 ] && [ "$r" -lt 230 ] && [ "$g" -gt 135 ] && [ "$g" -lt 195 ] && [ "$b" -lt 125 ]
 }
 
 # Whether the main menu is on screen: the brass frames of its first and last
-# buttons. One spot is not enough: the brass band of the planks passes over
+# buttons. One pixel is not enough: the brass band of the planks passes over
 # it while they open, and a slow machine can be caught there.
 main_menu_shown() {
   brass_at 281 240 && brass_at 281 480

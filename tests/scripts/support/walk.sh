@@ -4,7 +4,6 @@
 
 # ImageMagick's own programs, whatever else is on the PATH.
 import=/usr/bin/import
-convert=/usr/bin/convert
 
 # Ends the walk: the program killed, the message and the ends of its log and
 # standard error shown.
@@ -16,15 +15,14 @@ fail() {
   exit 1
 }
 
-# The colour of window pixel (x, y) as "r g b". The screen is captured
-# whole (an OpenGL window captured alone reads black).
+# The colour of window pixel (x, y) as "r g b". Only that pixel of the
+# root window is read (an OpenGL window captured alone reads black), which is
+# much quicker than a whole capture.
 pixel() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  local x=$((X + $1)) y=$((Y + $2))
-  "$import" -silent -window root "$work/shot.png" 2>/dev/null || return 1
-  "$convert" "$work/shot.png" -format \
-    "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:
+  "$import" -silent -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
 # Clicks (x, y) every half second until `file` has `line`.
