@@ -8,6 +8,7 @@
 #include "script/ZoVariant.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 LuaPuzzle::LuaPuzzle(const char* name, const char* file, const char* root)
@@ -83,7 +84,12 @@ void LuaPuzzle::CloseThenAnswer(const char* function, const ZoVariant& value) {
         game->script.Execute(function, value);
 }
 
+// ZO_TEST_PUZZLE_SEED fixes every opening's draws, so that a scripted
+// play-through knows the dice, the chart and the planets in advance. Players
+// never set it; the game itself is unchanged.
 uint32_t LuaPuzzle::ClockSeed() {
+    if (const char* fixed = std::getenv("ZO_TEST_PUZZLE_SEED"))
+        return uint32_t(std::strtoul(fixed, nullptr, 10));
     if (!Application::HasInstance())
         return 0;
     return uint32_t(Application::Instance()->clock.GetTimeFromStart());

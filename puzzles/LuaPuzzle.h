@@ -62,7 +62,8 @@ public:
     bool IsOpen() const { return open; }
     const char* ClassName() const { return className; }
     // The application clock in microseconds, truncated to 32 bits: the
-    // seed of the random draws of an opening (0 without an application).
+    // seed of the random draws of an opening (0 without an application), or
+    // the number in ZO_TEST_PUZZLE_SEED when a test fixes the draws.
     static uint32_t ClockSeed();
 
     ZoLuaGUI gui;
