@@ -7,7 +7,7 @@ set(capilla_targets 1 4 2 0 3 2 5 1 0 3 4 5)
 function(zo_drum_strip file top)
   set(ops fill=${CLEAR})
   foreach(k RANGE 5)
-    math(EXPR y "${top} + 320 * ${k}")
+    math(EXPR y "${top} + 320 * (5 - ${k})")
     math(EXPR groove "${y} + 90")
     math(EXPR dots_y "${y} + 55")
     list(APPEND ops "rect=190,${y},100,110,${STONE}" "frame=190,${y},100,110,3,${STONE_DARK}"

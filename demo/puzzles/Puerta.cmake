@@ -7,7 +7,7 @@ zo_puzzle_picture(Puerta/Fondo.png 480x320 fill=${STONE_DARK} "vgrad=#4a453fff,#
 function(zo_door_ring file outer thickness notch colour)
   set(ops fill=${CLEAR})
   foreach(k RANGE 5)
-    math(EXPR cy "160 + 320 * ${k}")
+    math(EXPR cy "160 + 320 * (5 - ${k})")
     if(thickness EQUAL 0)
       list(APPEND ops "circle=240,${cy},${outer},${colour}")
     else()

@@ -1,0 +1,315 @@
+# Sourced by the walks that play the demo's puzzle room (Warp_0025) with
+# real X pointer events: `story_puzzle_room` solves its seven puzzles as a
+# player does and checks each one's log line and notification. It starts
+# just after the room was entered (the view facing north, as every entry
+# sets it, in the 800 x 600 window) and returns in the room with the view
+# as it found it: every turn of the view is undone by the opposite drag.
+# Uses the walk's `window`, `log`, `pid` and `folder` and the helpers of
+# walk.sh (`fail`, `pixel`).
+
+# --- Where everything is -------------------------------------------------
+# Window pixels of the room's hotspots, each seen from the view its turn
+# leaves (see room_turn: a drag of 100 pixels turns the view 30 degrees).
+room_door=(400 360)     # the round door's medallion, facing north
+room_padlock=(327 401)  # the padlock's brass body on the grate, 30 degrees left
+room_grille=(471 260)   # the speaking grille, 30 degrees right
+room_chest=(400 420)    # the chest's lid, 90 degrees left, looking 12 degrees down
+room_liquids=(400 475)  # the middle flask on the table, 90 degrees right
+room_planets=(400 385)  # the balance's cabinet, 135 degrees right
+room_column=(400 251)   # the carved column, 135 degrees left
+# The turns, as drags in window pixels (x right, y down) with the pointer
+# that drags the panorama along: to the right turns the view left, upwards
+# tilts it down.
+turn_padlock=(100 0)
+turn_grille=(-100 0)
+turn_chest=(300 -46)
+turn_liquids=(-300 0)
+turn_planets=(-450 0)
+turn_column=(450 0)
+# A point of the top-left corner of the notification banner, left of its
+# text: parchment while a notification shows, stone otherwise.
+notice_probe=(165 65)
+
+# Points of the puzzle screens, in their 480 x 320 space (y upwards).
+padlock_wheel_x=(156 212 268 324) # its four wheels; drag up +1, click -1
+padlock_code=(1 6 4 2)
+voice_left=(130 69)   # the left lever's middle notch
+voice_right=(350 23)  # the right lever's bottom notch
+voice_speak=(240 271) # the grille that sends the answer
+chest_wheels=("155 164 5" "240 164 1" "325 164 9") # x y and turns to V - I - IX
+# The door: distance right of the centre and clicks; near the centre the
+# medallion and Saturn turn, further out Saturn and the Moon, then the
+# Moon and Mars.
+door_turns=("40 5" "100 4" "130 3")
+column_up=(330 235)   # the arrow right of the upper drum
+column_down=(330 105) # the arrow right of the lower drum
+# The turns of the upper and lower drum for variants 1 to 6.
+column_turns=("1 4" "2 0" "3 2" "5 1" "0 3" "4 5")
+# The liquids: paths of cells "column row" from one flask to its twin; cell
+# (c, r) is centred at (120 + 40 c, 40 + 40 r).
+liquids_paths=("30 40 50 60 61 51 52 53 54 44 34"
+  "32 22 12 13 14 04 05 15 16 26 36"
+  "03 02 01 11 21 31 41 42 43 33 23 24 25 35 45 55 65 64 63")
+exit_button=(450 290) # every XML puzzle screen's way back
+
+# The balance of the planets, in window pixels: its stock's three check
+# boxes, and the x of the slots on the arms (left outer, left inner, right
+# inner, right outer). The arms hang 200 pixels apart, from y 100 on the sky
+# scrolled to its top (arms 0 to 2) or to its bottom (arms 3 to 5).
+planets_kind_small=(720 180)
+planets_kind_medium=(720 270)
+planets_kind_big=(720 360)
+planets_slot_x=(216 276 396 456)
+planets_scroll=(583 581 583 19) # a drag on the sky, bottom to top
+# The weights to place: arm, slot (0 to 3 as planets_slot_x) and kind.
+planets_steps=("0 3 big" "1 3 small" "1 2 big" "2 0 big" "2 1 big" "3 1 small"
+  "3 3 medium" "4 0 medium" "5 3 big" "5 2 medium")
+
+# --- Pointer -------------------------------------------------------------
+# A click held long enough for a frame to see the button down, then up: a
+# press and release within one frame would be lost.
+room_click() {
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
+  sleep 0.15
+  xdotool mouseup 1 2>/dev/null || true
+  sleep 0.15
+}
+
+# A click at point (x, y) of the puzzle screens' 480 x 320 space.
+screen_click() {
+  room_click $(($1 * 800 / 480)) $((600 - $2 * 600 / 320))
+}
+
+# A press, a move and a release, held still at both ends.
+room_drag() {
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
+  sleep 0.2
+  xdotool mousemove --window "$window" "$3" "$4" 2>/dev/null || true
+  sleep 0.3
+  xdotool mouseup 1 2>/dev/null || true
+  sleep 0.2
+}
+
+screen_drag() {
+  room_drag $(($1 * 800 / 480)) $((600 - $2 * 600 / 320)) \
+    $(($3 * 800 / 480)) $((600 - $4 * 600 / 320))
+}
+
+# Turns the view by a drag of (dx, dy) pixels centred on (400, 200): the
+# same call with -dx -dy is the exact opposite drag. The pointer rests
+# before the release, so the view keeps no speed.
+room_turn() {
+  room_drag $((400 - $1 / 2)) $((200 - $2 / 2)) $((400 + $1 / 2)) $((200 + $2 / 2))
+}
+
+# --- The log and the screen ----------------------------------------------
+log_count() {
+  grep -cF "$1" "$log" 2>/dev/null || true
+}
+
+# Waits up to `seconds` for the log to hold `line` more than `count` times.
+await_more() {
+  local line=$1 count=$2 seconds=$3 _
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(log_count "$line")" -gt "$count" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks (x, y) until the log has one more `line` (a screen that opens).
+# A click is repeated only after a long wait, so a slow machine never gets
+# a second click on the opened screen.
+open_with_click() {
+  local x=$1 y=$2 line=$3 before _
+  before=$(log_count "$line")
+  for _ in 1 2 3; do
+    room_click "$x" "$y"
+    await_more "$line" "$before" 8 && return 0
+  done
+  fail "no \"$line\" after clicks at ($x, $y)"
+}
+
+# Clicks puzzle point (x, y) and waits for the puzzle's own log line of the
+# step (`line` once more); a click the program did not see is repeated.
+screen_step() {
+  local x=$1 y=$2 line=$3 before _
+  before=$(log_count "$line")
+  for _ in 1 2 3; do
+    screen_click "$x" "$y"
+    await_more "$line" "$before" 4 && return 0
+  done
+  fail "no \"$line\" after clicks at ($x, $y) of the puzzle screen"
+}
+
+notice_seen_at=0
+# Waits for a notification banner over the scene. One shows for 2.8 s, so a
+# check less than 3 s after the last one first lets that one go.
+await_notice() {
+  local what=$1 since r g b _
+  since=$(($(date +%s%N) / 1000000 - notice_seen_at))
+  [ "$since" -ge 3000 ] || sleep "$(((3000 - since) / 1000)).$(((3000 - since) % 1000 / 100))"
+  for _ in $(seq 40); do
+    read -r r g b < <(pixel "${notice_probe[@]}") || true
+    if [ "${r:-0}" -gt 225 ] && [ "${b:-0}" -gt 175 ]; then
+      notice_seen_at=$(($(date +%s%N) / 1000000))
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no notification for $what (banner pixel: ${r:-?} ${g:-?} ${b:-?})"
+}
+
+# Waits for the puzzle's "[demo] ..." line (once more than `count`), then its
+# notification.
+await_solved() {
+  local line=$1 count=$2
+  await_more "$line" "$count" 15 || fail "no \"$line\" in the log"
+  await_notice "$line"
+}
+
+# --- The puzzles -----------------------------------------------------------
+solve_round_door() {
+  local done distance clicks _
+  done=$(log_count "[demo] round door opened")
+  open_with_click "${room_door[@]}" "PuzzlePuerta WakeUp"
+  for turn in "${door_turns[@]}"; do
+    read -r distance clicks <<<"$turn"
+    for _ in $(seq "$clicks"); do
+      screen_step $((240 + distance)) 160 "medallon = "
+    done
+  done
+  await_solved "[demo] round door opened" "$done"
+}
+
+# The wheels start at 0 at every opening: a try that did not open the lock
+# (a drag the program saw as a click) is left by the way back and made
+# again.
+solve_padlock() {
+  local done wheel x n _ try
+  done=$(log_count "[demo] puzzle 0 won")
+  room_turn "${turn_padlock[@]}"
+  for try in 1 2 3; do
+    open_with_click "${room_padlock[@]}" "PuzzleCadenas WakeUp"
+    for wheel in 0 1 2 3; do
+      x=${padlock_wheel_x[$wheel]}
+      n=${padlock_code[$wheel]}
+      if [ "$n" -le 5 ]; then
+        for _ in $(seq "$n"); do screen_drag "$x" 110 "$x" 170; done
+      else
+        for _ in $(seq $((10 - n))); do screen_click "$x" 140; done
+      fi
+    done
+    await_more "[demo] puzzle 0 won" "$done" 5 && break
+    [ "$try" -lt 3 ] || fail "the padlock did not open at 1642"
+    screen_click "${exit_button[@]}"
+    sleep 1
+  done
+  await_solved "[demo] puzzle 0 won" "$done"
+  room_turn $((-turn_padlock[0])) $((-turn_padlock[1]))
+}
+
+solve_voice() {
+  local done
+  done=$(log_count "[demo] voice answer 12")
+  room_turn "${turn_grille[@]}"
+  open_with_click "${room_grille[@]}" "PuzzleVoix WakeUp"
+  screen_step "${voice_left[@]}" "left X = "
+  screen_step "${voice_right[@]}" "Right X = "
+  screen_click "${voice_speak[@]}"
+  await_solved "[demo] voice answer 12" "$done"
+  room_turn $((-turn_grille[0])) $((-turn_grille[1]))
+}
+
+solve_chest() {
+  local done x y n wheel _
+  done=$(log_count "[demo] chest opened")
+  room_turn "${turn_chest[@]}"
+  open_with_click "${room_chest[@]}" "PuzzleCofre WakeUp"
+  for wheel in "${chest_wheels[@]}"; do
+    read -r x y n <<<"$wheel"
+    for _ in $(seq "$n"); do screen_step "$x" "$y" "Center "; done
+  done
+  await_solved "[demo] chest opened" "$done"
+  room_turn $((-turn_chest[0])) $((-turn_chest[1]))
+}
+
+# One path: pressed on its first cell, dragged through the others one frame
+# at a time, released on the last.
+draw_liquid_path() {
+  local cells=($1) cell first=1
+  for cell in "${cells[@]}"; do
+    local x=$(((120 + 40 * ${cell:0:1}) * 800 / 480)) y=$((600 - (40 + 40 * ${cell:1:1}) * 600 / 320))
+    xdotool mousemove --window "$window" "$x" "$y" 2>/dev/null || true
+    if [ -n "$first" ]; then
+      xdotool mousedown 1 2>/dev/null || true
+      first=""
+    fi
+    sleep "$2"
+  done
+  xdotool mouseup 1 2>/dev/null || true
+  sleep 0.2
+}
+
+# A path broken by a slow frame is drawn again, slower.
+solve_liquids() {
+  local done path pace
+  done=$(log_count "[demo] puzzle 6 won")
+  room_turn "${turn_liquids[@]}"
+  open_with_click "${room_liquids[@]}" "PuzzleLiquides WakeUp"
+  for pace in 0.12 0.25 0.4; do
+    for path in "${liquids_paths[@]}"; do draw_liquid_path "$path" "$pace"; done
+    await_more "[demo] puzzle 6 won" "$done" 3 && break
+  done
+  await_solved "[demo] puzzle 6 won" "$done"
+  room_turn $((-turn_liquids[0])) $((-turn_liquids[1]))
+}
+
+solve_planets() {
+  local done step arm slot kind box scrolled=""
+  done=$(log_count "[demo] planets level")
+  room_turn "${turn_planets[@]}"
+  open_with_click "${room_planets[@]}" "PuzzlePlanets WakeUp"
+  for step in "${planets_steps[@]}"; do
+    read -r arm slot kind <<<"$step"
+    if [ "$arm" -ge 3 ] && [ -z "$scrolled" ]; then
+      room_drag "${planets_scroll[@]}"
+      room_drag "${planets_scroll[@]}"
+      scrolled=1
+    fi
+    box="planets_kind_$kind[@]"
+    room_click "${!box}"
+    room_click "${planets_slot_x[$slot]}" $((100 + 200 * (arm % 3)))
+  done
+  await_solved "[demo] planets level" "$done"
+  room_turn $((-turn_planets[0])) $((-turn_planets[1]))
+}
+
+# The column's six variants one after the other: each opening shows the
+# next until the sixth is solved.
+solve_column() {
+  local variant up down _ done
+  room_turn "${turn_column[@]}"
+  for variant in 1 2 3 4 5 6; do
+    done=$(log_count "[demo] column variant $variant solved")
+    open_with_click "${room_column[@]}" "PuzzleCapilla WakeUp"
+    read -r up down <<<"${column_turns[$((variant - 1))]}"
+    for _ in $(seq "$up"); do screen_click "${column_up[@]}"; done
+    for _ in $(seq "$down"); do screen_click "${column_down[@]}"; done
+    await_more "[demo] column variant $variant solved" "$done" 10 ||
+      fail "column variant $variant not solved"
+  done
+  await_notice "the column"
+  room_turn $((-turn_column[0])) $((-turn_column[1]))
+}
+
+story_puzzle_room() {
+  solve_round_door
+  solve_padlock
+  solve_voice
+  solve_chest
+  solve_liquids
+  solve_planets
+  solve_column
+}
