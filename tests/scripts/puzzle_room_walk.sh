@@ -37,6 +37,7 @@ started=$(date +%s)
 
 # "Continue" is the second of the menu's five buttons.
 click_until 400 300 "$log" "[demo] entered Warp_0025"
+echo "puzzle_room_walk: in the room at $SECONDS s"
 await_notice "the note by the door"
 story_puzzle_room
 

@@ -66,13 +66,20 @@ planets_steps=("0 3 big" "1 3 small" "1 2 big" "2 0 big" "2 1 big" "3 1 small"
   "3 3 medium" "4 0 medium" "5 3 big" "5 2 medium")
 
 # --- Pointer -------------------------------------------------------------
-# A click held long enough for a frame to see the button down, then up: a
-# press and release within one frame would be lost.
+# How long a click holds the button down, then waits up: a frame must see
+# each, since a press and release within one frame would be lost. Each
+# click the program missed (a step whose log line did not come) doubles
+# it, up to 0.8 s, for the clicks that no log line confirms.
+click_hold=0.15
+slower_clicks() {
+  click_hold=$(awk -v h="$click_hold" 'BEGIN { h *= 2; print (h > 0.8 ? 0.8 : h) }')
+}
+
 room_click() {
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
-  sleep 0.15
+  sleep "$click_hold"
   xdotool mouseup 1 2>/dev/null || true
-  sleep 0.15
+  sleep "$click_hold"
 }
 
 # A click at point (x, y) of the puzzle screens' 480 x 320 space.
@@ -80,14 +87,17 @@ screen_click() {
   room_click $(($1 * 800 / 480)) $((600 - $2 * 600 / 320))
 }
 
-# A press, a move and a release, held still at both ends.
+# A press, a move and a release, held still at both ends: a frame sees the
+# press where it began, and the pointer has no speed when released.
 room_drag() {
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
-  sleep 0.2
+  sleep "$click_hold"
+  sleep 0.05
   xdotool mousemove --window "$window" "$3" "$4" 2>/dev/null || true
-  sleep 0.3
+  sleep "$click_hold"
+  sleep 0.15
   xdotool mouseup 1 2>/dev/null || true
-  sleep 0.2
+  sleep "$click_hold"
 }
 
 screen_drag() {
@@ -127,6 +137,7 @@ open_with_click() {
   for _ in 1 2 3; do
     room_click "$x" "$y"
     await_more "$line" "$before" 8 && return 0
+    slower_clicks
   done
   fail "no \"$line\" after clicks at ($x, $y)"
 }
@@ -139,6 +150,7 @@ screen_step() {
   for _ in 1 2 3; do
     screen_click "$x" "$y"
     await_more "$line" "$before" 4 && return 0
+    slower_clicks
   done
   fail "no \"$line\" after clicks at ($x, $y) of the puzzle screen"
 }
@@ -203,6 +215,7 @@ solve_padlock() {
     done
     await_more "[demo] puzzle 0 won" "$done" 5 && break
     [ "$try" -lt 3 ] || fail "the padlock did not open at 1642"
+    slower_clicks
     screen_click "${exit_button[@]}"
     sleep 1
   done
@@ -261,6 +274,7 @@ solve_liquids() {
   for pace in 0.12 0.25 0.4; do
     for path in "${liquids_paths[@]}"; do draw_liquid_path "$path" "$pace"; done
     await_more "[demo] puzzle 6 won" "$done" 3 && break
+    slower_clicks
   done
   await_solved "[demo] puzzle 6 won" "$done"
   room_turn $((-turn_liquids[0])) $((-turn_liquids[1]))
@@ -286,18 +300,35 @@ solve_planets() {
   room_turn $((-turn_planets[0])) $((-turn_planets[1]))
 }
 
+# The drums turn without a log line: when a click was not seen, every
+# position of the two drums is tried, six turns of the upper one for each
+# turn of the lower one, until the variant is solved.
+search_column() {
+  local line=$1 done=$2 _
+  slower_clicks
+  for _ in $(seq 6); do
+    for _ in $(seq 6); do
+      await_more "$line" "$done" 1 && return 0
+      screen_click "${column_up[@]}"
+    done
+    screen_click "${column_down[@]}"
+  done
+  await_more "$line" "$done" 3
+}
+
 # The column's six variants one after the other: each opening shows the
 # next until the sixth is solved.
 solve_column() {
-  local variant up down _ done
+  local variant up down _ done line
   room_turn "${turn_column[@]}"
   for variant in 1 2 3 4 5 6; do
-    done=$(log_count "[demo] column variant $variant solved")
+    line="[demo] column variant $variant solved"
+    done=$(log_count "$line")
     open_with_click "${room_column[@]}" "PuzzleCapilla WakeUp"
     read -r up down <<<"${column_turns[$((variant - 1))]}"
     for _ in $(seq "$up"); do screen_click "${column_up[@]}"; done
     for _ in $(seq "$down"); do screen_click "${column_down[@]}"; done
-    await_more "[demo] column variant $variant solved" "$done" 10 ||
+    await_more "$line" "$done" 5 || search_column "$line" "$done" ||
       fail "column variant $variant not solved"
   done
   await_notice "the column"
@@ -305,11 +336,13 @@ solve_column() {
 }
 
 story_puzzle_room() {
-  solve_round_door
-  solve_padlock
-  solve_voice
-  solve_chest
-  solve_liquids
-  solve_planets
-  solve_column
+  local r g b puzzle
+  for puzzle in round_door padlock voice chest liquids planets column; do
+    "solve_$puzzle"
+    echo "story_puzzle_room: $puzzle solved at $SECONDS s"
+  done
+  # Facing north again: the round door's brass medallion in the middle.
+  read -r r g b < <(pixel 400 300) || true
+  [ "${r:-0}" -gt 150 ] && [ "${r:-0}" -gt "${b:-0}" ] && [ "${g:-0}" -gt "${b:-0}" ] ||
+    fail "the view is not back on the round door (pixel: ${r:-?} ${g:-?} ${b:-?})"
 }
