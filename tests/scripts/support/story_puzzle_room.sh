@@ -56,9 +56,7 @@ exit_button=(450 290) # every XML puzzle screen's way back
 # boxes, and the x of the slots on the arms (left outer, left inner, right
 # inner, right outer). The arms hang 200 pixels apart, from y 100 on the sky
 # scrolled to its top (arms 0 to 2) or to its bottom (arms 3 to 5).
-planets_kind_small=(720 180)
-planets_kind_medium=(720 270)
-planets_kind_big=(720 360)
+declare -gA planets_kind=([small]="720 180" [medium]="720 270" [big]="720 360")
 planets_slot_x=(216 276 396 456)
 planets_scroll=(583 581 583 19) # a drag on the sky, bottom to top
 # The weights to place: arm, slot (0 to 3 as planets_slot_x) and kind.
@@ -128,31 +126,29 @@ await_more() {
   return 1
 }
 
-# Clicks (x, y) until the log has one more `line` (a screen that opens).
-# A click is repeated only after a long wait, so a slow machine never gets
-# a second click on the opened screen.
-open_with_click() {
-  local x=$1 y=$2 line=$3 before _
+# Clicks with `click` (room_click or screen_click) at (x, y) until the log
+# has `line` once more, waiting `seconds` for it after each click: a click
+# the program did not see is repeated, and only after a long wait, so a
+# slow machine never gets a second one.
+click_for_line() {
+  local click=$1 x=$2 y=$3 line=$4 seconds=$5 before _
   before=$(log_count "$line")
   for _ in 1 2 3; do
-    room_click "$x" "$y"
-    await_more "$line" "$before" 8 && return 0
+    "$click" "$x" "$y"
+    await_more "$line" "$before" "$seconds" && return 0
     slower_clicks
   done
-  fail "no \"$line\" after clicks at ($x, $y)"
+  fail "no \"$line\" after clicks ($click) at ($x, $y)"
 }
 
-# Clicks puzzle point (x, y) and waits for the puzzle's own log line of the
-# step (`line` once more); a click the program did not see is repeated.
+# A click on the scene at (x, y) that opens a puzzle (its "WakeUp" line).
+open_with_click() {
+  click_for_line room_click "$1" "$2" "$3" 8
+}
+
+# A click at puzzle point (x, y) confirmed by the puzzle's own log line.
 screen_step() {
-  local x=$1 y=$2 line=$3 before _
-  before=$(log_count "$line")
-  for _ in 1 2 3; do
-    screen_click "$x" "$y"
-    await_more "$line" "$before" 4 && return 0
-    slower_clicks
-  done
-  fail "no \"$line\" after clicks at ($x, $y) of the puzzle screen"
+  click_for_line screen_click "$1" "$2" "$3" 4
 }
 
 notice_seen_at=0
@@ -183,8 +179,8 @@ await_solved() {
 
 # --- The puzzles -----------------------------------------------------------
 solve_round_door() {
-  local done distance clicks _
-  done=$(log_count "[demo] round door opened")
+  local seen distance clicks _
+  seen=$(log_count "[demo] round door opened")
   open_with_click "${room_door[@]}" "PuzzlePuerta WakeUp"
   for turn in "${door_turns[@]}"; do
     read -r distance clicks <<<"$turn"
@@ -192,15 +188,15 @@ solve_round_door() {
       screen_step $((240 + distance)) 160 "medallon = "
     done
   done
-  await_solved "[demo] round door opened" "$done"
+  await_solved "[demo] round door opened" "$seen"
 }
 
 # The wheels start at 0 at every opening: a try that did not open the lock
 # (a drag the program saw as a click) is left by the way back and made
 # again.
 solve_padlock() {
-  local done wheel x n _ try
-  done=$(log_count "[demo] puzzle 0 won")
+  local seen wheel x n _ try
+  seen=$(log_count "[demo] puzzle 0 won")
   room_turn "${turn_padlock[@]}"
   for try in 1 2 3; do
     open_with_click "${room_padlock[@]}" "PuzzleCadenas WakeUp"
@@ -213,76 +209,77 @@ solve_padlock() {
         for _ in $(seq $((10 - n))); do screen_click "$x" 140; done
       fi
     done
-    await_more "[demo] puzzle 0 won" "$done" 5 && break
+    await_more "[demo] puzzle 0 won" "$seen" 5 && break
     [ "$try" -lt 3 ] || fail "the padlock did not open at 1642"
     slower_clicks
     screen_click "${exit_button[@]}"
     sleep 1
   done
-  await_solved "[demo] puzzle 0 won" "$done"
+  await_solved "[demo] puzzle 0 won" "$seen"
   room_turn $((-turn_padlock[0])) $((-turn_padlock[1]))
 }
 
 solve_voice() {
-  local done
-  done=$(log_count "[demo] voice answer 12")
+  local seen
+  seen=$(log_count "[demo] voice answer 12")
   room_turn "${turn_grille[@]}"
   open_with_click "${room_grille[@]}" "PuzzleVoix WakeUp"
   screen_step "${voice_left[@]}" "left X = "
   screen_step "${voice_right[@]}" "Right X = "
   screen_click "${voice_speak[@]}"
-  await_solved "[demo] voice answer 12" "$done"
+  await_solved "[demo] voice answer 12" "$seen"
   room_turn $((-turn_grille[0])) $((-turn_grille[1]))
 }
 
 solve_chest() {
-  local done x y n wheel _
-  done=$(log_count "[demo] chest opened")
+  local seen x y n wheel _
+  seen=$(log_count "[demo] chest opened")
   room_turn "${turn_chest[@]}"
   open_with_click "${room_chest[@]}" "PuzzleCofre WakeUp"
   for wheel in "${chest_wheels[@]}"; do
     read -r x y n <<<"$wheel"
     for _ in $(seq "$n"); do screen_step "$x" "$y" "Center "; done
   done
-  await_solved "[demo] chest opened" "$done"
+  await_solved "[demo] chest opened" "$seen"
   room_turn $((-turn_chest[0])) $((-turn_chest[1]))
 }
 
-# One path: pressed on its first cell, dragged through the others one frame
-# at a time, released on the last.
+# One path: pressed on its first flask, dragged through the empty cells,
+# released on the twin flask. Each empty cell waits for the puzzle's log
+# line that it was painted: a move that skipped a cell would end the path
+# there. The twin's own cell takes no paint.
 draw_liquid_path() {
-  local cells=($1) cell first=1
-  for cell in "${cells[@]}"; do
-    local x=$(((120 + 40 * ${cell:0:1}) * 800 / 480)) y=$((600 - (40 + 40 * ${cell:1:1}) * 600 / 320))
-    xdotool mousemove --window "$window" "$x" "$y" 2>/dev/null || true
-    if [ -n "$first" ]; then
-      xdotool mousedown 1 2>/dev/null || true
-      first=""
-    fi
-    sleep "$2"
+  local cells cell i line seen
+  read -r -a cells <<<"$1"
+  for i in "${!cells[@]}"; do
+    cell=${cells[$i]}
+    line="Case End: ${cell:0:1} x ${cell:1:1} = "
+    [ "$i" -gt 0 ] || line="Case Init: ${cell:0:1} x ${cell:1:1} = "
+    seen=$(log_count "$line")
+    xdotool mousemove --window "$window" $(((120 + 40 * ${cell:0:1}) * 800 / 480)) \
+      $((600 - (40 + 40 * ${cell:1:1}) * 600 / 320)) 2>/dev/null || true
+    [ "$i" -gt 0 ] || xdotool mousedown 1 2>/dev/null || true
+    [ "$i" -eq $((${#cells[@]} - 1)) ] && break
+    await_more "$line" "$seen" 5 || fail "the liquid did not reach cell $cell"
   done
+  sleep "$click_hold"
   xdotool mouseup 1 2>/dev/null || true
-  sleep 0.2
+  sleep "$click_hold"
 }
 
-# A path broken by a slow frame is drawn again, slower.
 solve_liquids() {
-  local done path pace
-  done=$(log_count "[demo] puzzle 6 won")
+  local seen path
+  seen=$(log_count "[demo] puzzle 6 won")
   room_turn "${turn_liquids[@]}"
   open_with_click "${room_liquids[@]}" "PuzzleLiquides WakeUp"
-  for pace in 0.12 0.25 0.4; do
-    for path in "${liquids_paths[@]}"; do draw_liquid_path "$path" "$pace"; done
-    await_more "[demo] puzzle 6 won" "$done" 3 && break
-    slower_clicks
-  done
-  await_solved "[demo] puzzle 6 won" "$done"
+  for path in "${liquids_paths[@]}"; do draw_liquid_path "$path"; done
+  await_solved "[demo] puzzle 6 won" "$seen"
   room_turn $((-turn_liquids[0])) $((-turn_liquids[1]))
 }
 
 solve_planets() {
-  local done step arm slot kind box scrolled=""
-  done=$(log_count "[demo] planets level")
+  local seen step arm slot kind x y scrolled=""
+  seen=$(log_count "[demo] planets level")
   room_turn "${turn_planets[@]}"
   open_with_click "${room_planets[@]}" "PuzzlePlanets WakeUp"
   for step in "${planets_steps[@]}"; do
@@ -292,11 +289,11 @@ solve_planets() {
       room_drag "${planets_scroll[@]}"
       scrolled=1
     fi
-    box="planets_kind_$kind[@]"
-    room_click "${!box}"
+    read -r x y <<<"${planets_kind[$kind]}"
+    room_click "$x" "$y"
     room_click "${planets_slot_x[$slot]}" $((100 + 200 * (arm % 3)))
   done
-  await_solved "[demo] planets level" "$done"
+  await_solved "[demo] planets level" "$seen"
   room_turn $((-turn_planets[0])) $((-turn_planets[1]))
 }
 
@@ -304,31 +301,31 @@ solve_planets() {
 # position of the two drums is tried, six turns of the upper one for each
 # turn of the lower one, until the variant is solved.
 search_column() {
-  local line=$1 done=$2 _
+  local line=$1 seen=$2 _
   slower_clicks
   for _ in $(seq 6); do
     for _ in $(seq 6); do
-      await_more "$line" "$done" 1 && return 0
+      await_more "$line" "$seen" 1 && return 0
       screen_click "${column_up[@]}"
     done
     screen_click "${column_down[@]}"
   done
-  await_more "$line" "$done" 3
+  await_more "$line" "$seen" 3
 }
 
 # The column's six variants one after the other: each opening shows the
 # next until the sixth is solved.
 solve_column() {
-  local variant up down _ done line
+  local variant up down _ seen line
   room_turn "${turn_column[@]}"
   for variant in 1 2 3 4 5 6; do
     line="[demo] column variant $variant solved"
-    done=$(log_count "$line")
+    seen=$(log_count "$line")
     open_with_click "${room_column[@]}" "PuzzleCapilla WakeUp"
     read -r up down <<<"${column_turns[$((variant - 1))]}"
     for _ in $(seq "$up"); do screen_click "${column_up[@]}"; done
     for _ in $(seq "$down"); do screen_click "${column_down[@]}"; done
-    await_more "$line" "$done" 5 || search_column "$line" "$done" ||
+    await_more "$line" "$seen" 5 || search_column "$line" "$seen" ||
       fail "column variant $variant not solved"
   done
   await_notice "the column"
