@@ -143,10 +143,14 @@ void ZoString::Append(const ZoString& other) {
     AppendBytes(other.buffer, other.length);
 }
 
+// Every change of the text leaves it terminated, so this only reads: threads
+// may share a string they all only read (a loader's file path and format).
+// The terminator is written only if it is missing.
 const char* ZoString::CStr() const {
     if (!buffer)
         return kEmptyText;
-    buffer[length] = '\0';
+    if (buffer[length] != '\0')
+        buffer[length] = '\0';
     return buffer;
 }
 

@@ -8,13 +8,30 @@
 #include "platform/ZoTerminal.h"
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
 const char* const kDriverRefused = "The driver of you graphic card is not installed. Please check "
                                    "with your hardware device vendor to install/reinstall it";
 
+// Pictures up to a 1024 x 1024 RGBA block come from the heaps, and a heap
+// gives back its free top only beyond 256 MiB: a scene with 2048-pixel faces
+// frees 96 MiB of textures when it is left, which the next one takes again
+// (a heap gives back all of its free top once over the threshold).
+const int kMapThreshold = 4 << 20;
+const int kTrimThreshold = 256 << 20;
+
 } // namespace
+
+void ZoStartup::KeepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+}
 
 bool ZoStartup::RedirectLog(const ZoString& path) {
     const ZoPath resolved = ZoFile::ResolvePath(path);

@@ -19,6 +19,15 @@ public:
     // and the kept terminal.
     static void CloseLog();
 
+    // Keeps memory the program frees for its next allocations instead of
+    // handing it back to the system at once. A scene arrives as a few hundred
+    // pictures of a few hundred kilobytes, decoded on workers and freed once
+    // the main thread made them textures; with the C library's defaults each
+    // of them is a fresh memory map or a trimmed heap top, so every scene
+    // change faults its memory in again and the driver zeroes it page by
+    // page. Call it first in main, before any thread starts.
+    static void KeepFreedMemory();
+
     // Adopts the input manager instance (the one code may already have asked
     // for), gives it the window and initialises it.
     static ZoInputMgr* StartInput(ZoMainWindowBase* window);

@@ -53,6 +53,7 @@ void LogDataFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ZoStartup::KeepFreedMemory();
     const ZoCommandLine::Result command = ZoCommandLine::Parse(argc, argv);
     if (command.outcome != ZoCommandLine::RUN)
         return ZoCommandLine::Report(command, ProgramName(argv[0]));

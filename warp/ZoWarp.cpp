@@ -57,6 +57,7 @@ bool ZoWarp::Load(const ZoPath& requested) {
         return false;
     }
     path = wanted;
+    resolvedPath = ZoFile::ResolvePath(file.Path());
     loaded = true;
     return true;
 }
@@ -73,6 +74,7 @@ void ZoWarp::Clear() {
     hoveredEntry = nullptr;
     hoveredExit = nullptr;
     file.Close();
+    resolvedPath = ZoString();
     blocks.Clear();
     entries.Clear();
     markers.Clear();
@@ -88,7 +90,7 @@ void ZoWarp::UnloadTextures() {
 
 void ZoWarp::PrefetchPictures() {
     if (loaded && file.IsOpen())
-        blockLoader.Prefetch(ZoFile::ResolvePath(file.Path()), header.format, blocks);
+        blockLoader.Prefetch(resolvedPath, header.format, blocks);
 }
 
 uint32_t ZoWarp::AddMarker(const ZoVector3f32& position) {

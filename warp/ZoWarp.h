@@ -200,6 +200,7 @@ private:
     ZoWarpExits exits;
     ZoFrustum frustum;
     ZoWarpBlockLoader blockLoader;
+    ZoString resolvedPath; // of `file`, for the workers' own handles
     AnimData* hoveredEntry = nullptr;
     ZoPickMesh* hoveredExit = nullptr;
     CallGuard* callGuards = nullptr;

@@ -20,6 +20,8 @@ struct ZoWarpBlockBatch {
         ZoDecodedPicture picture;
         bool decoded = false;
         bool seekFailed = false;
+        bool finished = false; // set under the mutex, with `done`
+        bool taken = false;    // by TakeDecoded, on the main thread
     };
 
     ZoString path;
@@ -46,6 +48,7 @@ struct ZoWarpBlockBatch {
             job.decoded = ZoBlockPicture::Decode(stream, format, job.picture);
         {
             std::lock_guard<std::mutex> lock(mutex);
+            job.finished = true;
             done.push_back(index);
             ++decodedCount;
         }
@@ -141,9 +144,28 @@ void ZoWarpBlockLoader::Spread(ZoThreadPool::Priority priority) {
 }
 
 void ZoWarpBlockLoader::Prefetch(const ZoString& filePath, const ZoString& format,
-                                 const ZoArray<ZoWarpBloc>& blocks) {
+                                 const ZoArray<ZoWarpBloc>& blocks,
+                                 ZoThreadPool::Priority priority) {
     if (!batch)
-        Start(filePath, format, blocks, ZoThreadPool::BACKGROUND);
+        Start(filePath, format, blocks, priority);
+}
+
+bool ZoWarpBlockLoader::TakeDecoded(uint32_t index, ZoWarpBloc& block) {
+    if (!batch)
+        return false;
+    ZoWarpBlockBatch::Job* found = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(batch->mutex);
+        for (ZoWarpBlockBatch::Job& job : batch->jobs)
+            if (job.block == index && job.finished && !job.taken && job.offset == block.offset)
+                found = &job;
+        if (found)
+            found->taken = true;
+    }
+    // A taken job is the main thread's alone: its worker is done with it.
+    if (found)
+        Apply(*found, block);
+    return found != nullptr;
 }
 
 void ZoWarpBlockLoader::LoadAll(ZoFile& file, const ZoString& format, ZoArray<ZoWarpBloc>& blocks) {
@@ -169,7 +191,7 @@ void ZoWarpBlockLoader::LoadAll(ZoFile& file, const ZoString& format, ZoArray<Zo
             ready = working->TakeDone(taken);
         for (uint32_t index : ready) {
             ZoWarpBlockBatch::Job& job = working->jobs[index];
-            if (job.block < blocks.Count())
+            if (job.block < blocks.Count() && !job.taken)
                 Apply(job, blocks[job.block]);
         }
         taken += uint32_t(ready.size());

@@ -26,7 +26,13 @@ public:
     // have no texture, from the file at `filePath` (already resolved). The
     // pictures wait in memory for LoadAll. Nothing when a batch is under way.
     void Prefetch(const ZoString& filePath, const ZoString& format,
-                  const ZoArray<ZoWarpBloc>& blocks);
+                  const ZoArray<ZoWarpBloc>& blocks,
+                  ZoThreadPool::Priority priority = ZoThreadPool::BACKGROUND);
+    // Gives `block`, the `index`-th of the blocks the waiting batch was made
+    // from, the picture a worker decoded for it, as LoadAll would. False
+    // when that picture is not decoded yet or the batch has none for this
+    // block (another file position): the caller then reads it itself.
+    bool TakeDecoded(uint32_t index, ZoWarpBloc& block);
     // Gives every block without a texture its texture, exactly as
     // ZoWarpBloc::LoadTexture would, one block after the other: workers
     // decode, this thread uploads what they decoded and decodes too, reading

@@ -190,10 +190,14 @@ void ZoWarpEntries::ClearMarkerIndices() {
 }
 
 void ZoWarpEntries::UnloadTextures() {
-    for (const Owned& entry : entries)
+    for (const Owned& entry : entries) {
+        if (entry->ahead)
+            entry->ahead->Cancel();
+        entry->aheadFrame = UINT32_MAX;
         for (FrameData& frame : entry->frames)
             for (ZoWarpBloc& block : frame.blocks)
                 block.UnloadTexture();
+    }
 }
 
 bool ZoWarpEntries::Step(AnimData& entry, double elapsedSeconds) {
@@ -213,8 +217,8 @@ bool ZoWarpEntries::Step(AnimData& entry, double elapsedSeconds) {
     return finished;
 }
 
-void ZoWarpEntries::Update(ZoStream& file, const ZoString& format, const ZoFrustum& frustum,
-                           ZoArray<ZoString>& finished) {
+void ZoWarpEntries::Update(ZoStream& file, const ZoString& filePath, const ZoString& format,
+                           const ZoFrustum& frustum, ZoArray<ZoString>& finished) {
     for (const Owned& owned : entries) {
         AnimData& entry = *owned;
         const uint32_t before = entry.currentFrame;
@@ -225,11 +229,40 @@ void ZoWarpEntries::Update(ZoStream& file, const ZoString& format, const ZoFrust
                 block.UnloadTexture();
         if (entry.currentFrame >= entry.frames.Count())
             continue;
-        // Frame pictures are read only while they can be seen.
-        for (ZoWarpBloc& block : entry.frames[entry.currentFrame].blocks)
-            if (!block.HasTexture() && frustum.QuadVisible(block.vertices))
-                block.LoadTexture(file, format);
+        LoadFrame(entry, file, format, frustum);
+        if (!filePath.IsEmpty())
+            DecodeNextFrame(entry, filePath, format);
     }
+}
+
+// Frame pictures are read only while they can be seen.
+void ZoWarpEntries::LoadFrame(AnimData& entry, ZoStream& file, const ZoString& format,
+                              const ZoFrustum& frustum) {
+    const bool decodedAhead = entry.ahead && entry.aheadFrame == entry.currentFrame;
+    ZoArray<ZoWarpBloc>& blocks = entry.frames[entry.currentFrame].blocks;
+    for (uint32_t i = 0; i < blocks.Count(); ++i) {
+        ZoWarpBloc& block = blocks[i];
+        if (block.HasTexture() || !frustum.QuadVisible(block.vertices))
+            continue;
+        if (!(decodedAhead && entry.ahead->TakeDecoded(i, block)))
+            block.LoadTexture(file, format);
+    }
+}
+
+void ZoWarpEntries::DecodeNextFrame(AnimData& entry, const ZoString& filePath,
+                                    const ZoString& format) {
+    if (entry.loops == 0 || entry.endFrame <= entry.firstFrame + 1 ||
+        entry.endFrame > entry.frames.Count())
+        return;
+    const uint32_t span = entry.endFrame - entry.firstFrame;
+    const uint32_t next = entry.firstFrame + (entry.currentFrame - entry.firstFrame + 1) % span;
+    if (entry.aheadFrame == next)
+        return;
+    if (!entry.ahead)
+        entry.ahead = std::make_unique<ZoWarpBlockLoader>();
+    entry.ahead->Cancel();
+    entry.ahead->Prefetch(filePath, format, entry.frames[next].blocks, ZoThreadPool::URGENT);
+    entry.aheadFrame = next;
 }
 
 void ZoWarpEntries::DrawShown(const ZoFrustum& frustum) {

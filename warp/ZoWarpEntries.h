@@ -4,6 +4,7 @@
 #include "foundation/ZoTimer.h"
 #include "warp/ZoPickMesh.h"
 #include "warp/ZoWarpBloc.h"
+#include "warp/ZoWarpBlockLoader.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,10 @@ public:
         uint8_t partCount = 0;
         ZoArray<FrameData> frames;
         ZoArray<uint32_t> markerIndices;
+        // While it plays, the pictures of the frame after the current one
+        // are decoded on workers (made when first needed).
+        std::unique_ptr<ZoWarpBlockLoader> ahead;
+        uint32_t aheadFrame = UINT32_MAX;
     };
     using Owned = std::unique_ptr<AnimData>;
 
@@ -82,11 +87,13 @@ public:
     // answers true when this step completed its last loop.
     static bool Step(AnimData& entry, double elapsedSeconds);
     // Steps every entry; releases the pictures of the frames left and reads
-    // those of the current frames' blocks inside `frustum` from `file`. The
-    // names of the entries that completed their last loop are appended to
-    // `finished`.
-    void Update(ZoStream& file, const ZoString& format, const ZoFrustum& frustum,
-                ZoArray<ZoString>& finished);
+    // those of the current frames' blocks inside `frustum` from `file`,
+    // taking what workers decoded ahead. While an entry plays, the next
+    // frame's pictures are decoded on workers, each reading the file at
+    // `filePath` (resolved; empty: no decoding ahead). The names of the
+    // entries that completed their last loop are appended to `finished`.
+    void Update(ZoStream& file, const ZoString& filePath, const ZoString& format,
+                const ZoFrustum& frustum, ZoArray<ZoString>& finished);
     // Draws the current frame of every shown entry, block by block, the
     // blocks outside `frustum` left out.
     void DrawShown(const ZoFrustum& frustum);
@@ -96,6 +103,9 @@ private:
     void Hide(AnimData& entry);
     static void SetPickable(AnimData& entry, bool on);
     static void Play(AnimData& entry, int32_t loops, uint32_t first, uint32_t end, bool pickable);
+    static void LoadFrame(AnimData& entry, ZoStream& file, const ZoString& format,
+                          const ZoFrustum& frustum);
+    static void DecodeNextFrame(AnimData& entry, const ZoString& filePath, const ZoString& format);
 
     std::vector<Owned> entries;
     ZoArray<AnimData*> shown; // borrowed from `entries`

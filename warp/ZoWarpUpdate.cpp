@@ -10,7 +10,7 @@ void ZoWarp::Update() {
     if (!PanoramaResident())
         blockLoader.LoadAll(file, header.format, blocks);
     finishedNames.Clear();
-    entries.Update(file, header.format, frustum, finishedNames);
+    entries.Update(file, resolvedPath, header.format, frustum, finishedNames);
     // Reported after the loop: a handler may change the scene and delete
     // this warp, so nothing of it is touched once one has run.
     const ZoArray<ZoString> finished = finishedNames;

@@ -1,6 +1,7 @@
 #include "WarpBenchSupport.h"
 
 #include "foundation/ZoArray.h"
+#include "platform/ZoStartup.h"
 #include "render/ZoCamera.h"
 #include "warp/ZoWarp.h"
 #include "warp/ZoWarpBloc.h"
@@ -9,6 +10,10 @@
 #include <zlib.h>
 
 namespace zobench {
+
+// The game's allocator settings, set as the game does before any thread
+// starts: the engine and its floors are measured under the same ones.
+[[maybe_unused]] const bool kFreedMemoryKept = (ZoStartup::KeepFreedMemory(), true);
 
 GLContext::GLContext() {
     SDL_Init(SDL_INIT_VIDEO);

@@ -7,8 +7,10 @@
 #include "support/WarpTestFiles.h"
 #include "warp/ZoWarp.h"
 #include "warp/ZoWarpBlockLoader.h"
+#include "warp/ZoWarpView.h"
 #include <SDL2/SDL_opengl.h>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -136,6 +138,46 @@ TEST_P(WarpLoader, LeavingWhileWorkersDecodeFreesNothingUnderThem) {
             warp->UnloadTextures(), warp.reset();
     }
     ZoThreadPool::Shared().WaitUntilIdle();
+}
+
+// While an animation plays, workers decode the frame after the current one,
+// each from the file at the warp's path, and the update that shows that
+// frame takes their pictures. To tell them from what the main thread would
+// read through its open handle, the file at the path is replaced once the
+// warp is open by a copy whose frame 1 pictures are broken: the frame then
+// shows untextured blocks, the workers' result.
+TEST_P(WarpLoader, TheNextAnimationFrameIsDecodedOnWorkersAndTaken) {
+    std::string bytes = zotools::WarpFileBytes(zotest::MakeTestWarp(GetParam(), 2, 64));
+    const std::string path = dir.WriteFile("anim.wp", bytes);
+    ZoWarp warp;
+    ASSERT_TRUE(warp.Load(path.c_str()));
+    warp.SetActive(true);
+    warp.SetViewportSize(64, 64);
+    warp.camera.SetOrientation(ZoWarpView().CameraOrientation()); // the animation's face
+    ZoWarp::AnimData& anim = *warp.FindEntry("anim");
+    for (const ZoWarpBloc& block : anim.frames[1].blocks)
+        std::fill_n(bytes.begin() + block.offset, 16, '\0');
+    const std::string broken = dir.WriteFile("broken.wp", bytes);
+    ASSERT_EQ(std::rename(broken.c_str(), path.c_str()), 0);
+
+    warp.Update(); // the panorama
+    ASSERT_TRUE(warp.StartAnimation("anim", -1, false));
+    anim.timer.Pause(); // frame 0 until the test moves on
+    warp.Update();
+    ASSERT_EQ(anim.currentFrame, 0u);
+    EXPECT_TRUE(anim.frames[0].blocks[0].HasTexture() && anim.frames[0].blocks[0].texture->created);
+    EXPECT_EQ(anim.aheadFrame, 1u);
+    ZoThreadPool::Shared().WaitUntilIdle();
+
+    anim.firstFrame = 1; // the clock stands still: the next update shows frame 1
+    warp.Update();
+    ASSERT_EQ(anim.currentFrame, 1u);
+    ASSERT_TRUE(anim.frames[1].blocks[0].HasTexture());
+    EXPECT_FALSE(anim.frames[1].blocks[0].texture->created);
+    EXPECT_EQ(anim.aheadFrame, 2u); // then 1 again: frames 1 and 2 loop
+    ZoThreadPool::Shared().WaitUntilIdle();
+    warp.UnloadTextures(); // drops the batch of frame 2
+    EXPECT_EQ(anim.aheadFrame, UINT32_MAX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WarpLoader, ::testing::Values("png", "jpeg", "jpeg.zlib"));
