@@ -88,6 +88,16 @@ hotspots=(
 )
 keys=(Left Right Up Down Escape Return space Tab i h BackSpace)
 
+# The puzzle room draws a player's attention: where its hotspots are, and
+# the drags that face them from the view every entry sets, come from the
+# puzzle-room walk (room_turn, room_click and the room_* / turn_* places).
+source "$root/tests/scripts/support/story_puzzle_room.sh"
+room_spots=(door padlock grille chest liquids planets column)
+room_entries=0  # "[demo] entered Warp_0025" lines seen so far
+room_fresh=0    # the view is still as the room's entry set it
+in_room=0       # the room is the scene entered last
+puzzle_tries=0
+
 # A random number in [0, n).
 random_below() {
   echo $((RANDOM % $1))
@@ -127,15 +137,59 @@ toggle_full_screen() {
   fullscreen_toggles=$((fullscreen_toggles + 1))
 }
 
+# Follows the scenes by the log: in the puzzle room or not, and a new entry
+# into it (its view fresh again).
+follow_scene() {
+  local entered last
+  entered=$( (grep -a -o "\[demo\] entered Warp_0025" "$log" || true) | wc -l)
+  last=$( (grep -a -o "\[demo\] entered Warp_00[0-9][0-9]" "$log" || true) | tail -n1)
+  in_room=0
+  [ "$last" = "[demo] entered Warp_0025" ] && in_room=1
+  if [ "$entered" -gt "$room_entries" ]; then
+    room_entries=$entered
+    room_fresh=1
+  fi
+}
+
+# In the puzzle room with its view fresh: a turn towards one of its
+# hotspots and a click on it, which opens its puzzle; the random clicks
+# that follow play in the puzzle. Otherwise back to the main menu (the game
+# saves the room) and "Continue", which enters the room afresh.
+room_action() {
+  local spot turn place
+  if [ "$room_fresh" -eq 1 ] && [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ]; then
+    spot=${room_spots[$(random_below ${#room_spots[@]})]}
+    if [ "$spot" != door ]; then
+      turn="turn_$spot[@]"
+      room_turn "${!turn}"
+      drags=$((drags + 1))
+    fi
+    place="room_$spot[@]"
+    room_click "${!place}"
+    clicks=$((clicks + 1))
+    puzzle_tries=$((puzzle_tries + 1))
+    room_fresh=0
+  else
+    xdotool mousemove --window "$window" $((WIDTH * 95 / 100)) $((HEIGHT * 8 / 100)) click 1 \
+      2>/dev/null || true
+    sleep 3
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1 2>/dev/null || true
+    clicks=$((clicks + 2))
+  fi
+}
+
 soak_random_action() {
   if [ "$windowed_in" -ge 0 ]; then
     windowed_in=$((windowed_in - 1))
     [ "$windowed_in" -ge 0 ] || toggle_full_screen
   fi
   window_size
+  follow_scene
   local roll
   roll=$(random_below 100)
-  if [ "$roll" -lt 70 ]; then
+  if [ "$in_room" -eq 1 ] && [ "$roll" -lt 15 ]; then
+    room_action
+  elif [ "$roll" -lt 70 ]; then
     pick_point
     xdotool mousemove --window "$window" "$px" "$py" click 1 2>/dev/null || true
     clicks=$((clicks + 1))
@@ -151,9 +205,11 @@ soak_random_action() {
     done
     xdotool mouseup 1 2>/dev/null || true
     drags=$((drags + 1))
+    room_fresh=0
   elif [ "$roll" -lt 96 ]; then
     xdotool key --window "$window" "${keys[$(random_below ${#keys[@]})]}" 2>/dev/null || true
     keys_sent=$((keys_sent + 1))
+    room_fresh=0
   elif [ "$roll" -lt 98 ] && [ "$windowed_in" -lt 0 ]; then
     toggle_full_screen
     windowed_in=3
@@ -187,7 +243,8 @@ soak_report() {
   puzzles=$( (grep -a -o -E "Puzzle[A-Za-z]+ WakeUp" "$log" || true) | wc -l)
   echo "soak.sh: $minutes minutes, $events events ($clicks clicks, $drags drags, $keys_sent keys," \
     "$fullscreen_toggles Alt+Enter, $screenshots screenshots), program started $starts times"
-  echo "soak.sh: $games games started, $scenes scenes entered, $puzzles puzzles opened, $saves saves written"
+  echo "soak.sh: $games games started, $scenes scenes entered, $puzzles puzzles opened" \
+    "($puzzle_tries aimed at in the puzzle room), $saves saves written"
   echo "soak.sh: resident memory (seconds, program start, kB):"
   sed 's/^/  /' "$rss_file"
   # Memory is compared from ten minutes on, or from half of a shorter run:
