@@ -79,12 +79,13 @@ fail() {
 # in-game main menu, help and inventory buttons and the four arrows; the
 # video's and the comic's skip buttons; the saved-game strip of the loading
 # menu and its Back button; Yes and No of the confirmations; the middle of
-# the view, where scenes put what can be clicked.
+# the view, where scenes put what can be clicked; the Back button of the
+# how-to and credits screens.
 hotspots=(
   "0.5 0.4" "0.5 0.4" "0.5 0.4" "0.5 0.5" "0.5 0.5" "0.5 0.5" "0.5 0.6" "0.5 0.7" "0.07 0.85"
   "0.95 0.08" "0.05 0.92" "0.95 0.92" "0.03 0.5" "0.97 0.5" "0.5 0.05" "0.5 0.95"
   "0.82 0.92" "0.955 0.065" "0.2 0.45" "0.5 0.45" "0.8 0.45" "0.5 0.87" "0.4 0.6" "0.6 0.6"
-  "0.5 0.55" "0.4 0.5" "0.6 0.5"
+  "0.5 0.55" "0.4 0.5" "0.6 0.5" "0.5 0.84"
 )
 keys=(Left Right Up Down Escape Return space Tab i h BackSpace)
 
@@ -110,8 +111,9 @@ window_size() {
   HEIGHT=${HEIGHT:-600}
 }
 
-# A point near a button place, or anywhere; never on the main menu's Quit
-# button (0.5, 0.8), so that the program keeps running.
+# A point near a button place, or anywhere; half of the time kept off the
+# main menu's Quit button (0.5, 0.8), so that the program runs longer (the
+# how-to and credits screens have their Back button just below it).
 pick_point() {
   local fx fy
   if [ "$(random_below 100)" -lt 75 ]; then
@@ -122,7 +124,7 @@ pick_point() {
     px=$(random_below "$WIDTH")
     py=$(random_below "$HEIGHT")
   fi
-  if [ $((px * 100)) -gt $((WIDTH * 33)) ] && [ $((px * 100)) -lt $((WIDTH * 67)) ] &&
+  if [ "$(random_below 2)" -eq 0 ] && [ $((px * 100)) -gt $((WIDTH * 33)) ] && [ $((px * 100)) -lt $((WIDTH * 67)) ] &&
     [ $((py * 100)) -gt $((HEIGHT * 74)) ] && [ $((py * 100)) -lt $((HEIGHT * 86)) ]; then
     py=$((HEIGHT * 70 / 100))
   fi
