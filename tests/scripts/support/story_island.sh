@@ -66,6 +66,9 @@ pos_chap_puzzle_room="572 345" # yaw 340: the north door to the puzzle room
 pos_chap_cellar="473 420"    # yaw 210: the cellar stairs in the south wall
 pos_chap_library="400 351"   # yaw 270: the library door in the east wall
 
+# Puzzle room (Warp_0025), entered facing north.
+pos_room_chapel="400 340"    # yaw 180: the chapel door in the south wall
+
 # Cellar (Warp_0023), entered facing north down the stairs.
 pos_cel_vial="348 380"       # yaw 20: the vial of old oil on the shelf
 pos_cel_stairs="400 519"     # yaw 180: the stairs up to the chapel
@@ -77,7 +80,7 @@ pos_cell_courtyard="400 351" # yaw 180: the courtyard door in the south wall
 pos_cell_tower="563 351"     # yaw 270: the tower door in the east wall
 
 # Tower (Warp_0026), entered facing the lamp (east).
-pos_tower_lamp="317 300"     # yaw 270: the great lamp
+pos_tower_lamp="400 280"     # yaw 270: the glass of the great lamp
 
 # ---- Pointer ----------------------------------------------------------------
 story_click() {
@@ -112,7 +115,11 @@ story_turn() {
     [ "$step" -lt -300 ] && step=-300
     from=$((400 - step / 2))
     to=$((from + step))
-    xdotool mousemove --window "$window" "$from" 300 mousedown 1
+    # The pointer rests at the start first, so that the press is taken there.
+    xdotool mousemove --window "$window" "$from" 300
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
     for x in $(seq "$from" $((step > 0 ? 20 : -20)) "$to") "$to"; do
       xdotool mousemove --window "$window" "$x" 300
       sleep 0.02
@@ -141,7 +148,8 @@ story_enter() {
   local scene=$1 position=$2 before
   before=$(grep -cF "[demo] entered $scene" "$log" || true)
   for _ in $(seq 60); do
-    [ "$(grep -cF "[demo] entered $scene" "$log")" -gt "$before" ] && { sleep 0.5; return 0; }
+    # The cross-fade takes a second; clicks during it are lost.
+    [ "$(grep -cF "[demo] entered $scene" "$log")" -gt "$before" ] && { sleep 1.2; return 0; }
     kill -0 "$pid" 2>/dev/null || fail "the program ended on the way to $scene"
     # shellcheck disable=SC2086
     story_click $position
@@ -150,13 +158,34 @@ story_enter() {
   fail "$scene not entered after clicks at ($position)"
 }
 
+# True when the inventory's parchment shows at two of its corners.
+story_inventory_shown() {
+  local at r g b
+  for at in "110 430" "690 80"; do
+    # shellcheck disable=SC2086
+    read -r r g b < <(pixel $at) || return 1
+    [ "${r:-0}" -gt 200 ] && [ "${g:-0}" -gt 185 ] && [ "${b:-0}" -gt 150 ] || return 1
+  done
+}
+
+# Opens the inventory (a click during a scene's cross-fade is lost).
+story_open_inventory() {
+  local _
+  for _ in $(seq 20); do
+    # shellcheck disable=SC2086
+    story_click $pos_inventory
+    sleep 1
+    story_inventory_shown && return 0
+  done
+  fail "the inventory did not open"
+}
+
 # Selects the object in inventory slot `n` (0 to 5 of the first page) and
 # goes back to the scene.
 story_select() {
   local before
   before=$(grep -cF "OnObjectSelected" "$log" || true)
-  story_click $pos_inventory
-  sleep 1
+  story_open_inventory
   for _ in $(seq 30); do
     [ "$(grep -cF "OnObjectSelected" "$log")" -gt "$before" ] && break
     # shellcheck disable=SC2086
@@ -243,8 +272,7 @@ story_courtyard_satchel() {
 story_library_documents() {
   story_enter Warp_0020 "$pos_court_library"
   story_clicks_until "$log" "[demo] took A_Plume" "$pos_lib_quill"
-  story_click $pos_inventory
-  sleep 1
+  story_open_inventory
   story_clicks_until "$log" "[demo] diary D_Arrivee button0" "$pos_menu_diary" "$pos_diary_letter"
   # Two clicks turn the letter's pages and put it away.
   story_click $pos_document_close
@@ -254,6 +282,8 @@ story_library_documents() {
   story_clicks_until "$log" "[demo] diary D_Phare button0" "$pos_diary_lamp"
   story_clicks_until "$log" "[demo] document D_Plan_zoomed_0 button0" "$pos_plan_cross"
   story_click $pos_document_close
+  sleep 1
+  story_click $pos_diary_close
   sleep 1
   story_click $pos_menu_back
   sleep 1
@@ -350,4 +380,47 @@ story_tower_ending() {
   story_enter Warp_0026 "$pos_cell_tower"
   story_clicks_until "$log" "[demo] the lamp is lit" "$pos_tower_lamp"
   story_skip_video "Videos/Fin.ogv"
+}
+
+# Chapel, facing the altar -> the same: the brass key (inventory slot `key`)
+# opens the keeper's cabinet (the spyglass and the habit), Ysolde puts the
+# habit on, the bell rope is pulled (a story save).
+story_chapel_cabinet_bell() {
+  story_turn -60
+  story_select "$1"
+  story_clicks_until "$log" "[demo] cabinet opened" "$pos_chap_cabinet"
+  story_open_inventory
+  story_clicks_until "$log" "[demo] dressed as a monk in the chapel" "$pos_check_monk"
+  story_click $pos_menu_back
+  sleep 1
+  story_turn -30
+  story_clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
+  [ -f "$folder/3.xml" ] || fail "no story save 3.xml once the bell has rung"
+  story_turn 90
+}
+
+# Keeper's cell, facing the keeper -> puzzle room, facing north, through
+# the courtyard, the library and the chapel.
+story_cell_to_puzzle_room() {
+  story_turn 180
+  story_enter Warp_0019 "$pos_cell_courtyard"
+  story_turn 180
+  story_enter Warp_0020 "$pos_court_library"
+  story_turn 90
+  story_enter Warp_0022 "$pos_lib_chapel"
+  story_turn -110
+  story_enter Warp_0025 "$pos_chap_puzzle_room"
+}
+
+# Puzzle room, facing north -> keeper's cell, facing the keeper, through
+# the chapel, the library and the courtyard.
+story_puzzle_room_to_cell() {
+  story_turn 180
+  story_enter Warp_0022 "$pos_room_chapel"
+  story_turn 90
+  story_enter Warp_0020 "$pos_chap_library"
+  story_turn -90
+  story_enter Warp_0019 "$pos_lib_courtyard"
+  story_turn 180
+  story_enter Warp_0024 "$pos_court_cell"
 }
