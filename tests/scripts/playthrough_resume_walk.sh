@@ -17,10 +17,7 @@ fi
 source "$(dirname "$0")/support/program_sandbox.sh"
 source "$(dirname "$0")/support/walk.sh"
 source "$(dirname "$0")/support/story_island.sh"
-zo_program_sandbox "$1"
-folder=$documents
-export ZO_TEST_PUZZLE_SEED=7
-started=$SECONDS
+story_sandbox "$1"
 
 # First sitting: the inventory fills slot by slot, the bread first.
 story_start_program

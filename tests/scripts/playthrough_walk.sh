@@ -20,10 +20,7 @@ source "$here/support/story_island.sh"
 if [ -f "$here/support/story_puzzle_room.sh" ]; then
   source "$here/support/story_puzzle_room.sh"
 fi
-zo_program_sandbox "$1"
-folder=$documents
-export ZO_TEST_PUZZLE_SEED=7
-started=$SECONDS
+story_sandbox "$1"
 
 story_start_program
 story_new_game

@@ -222,6 +222,16 @@ story_sky_seen() {
 }
 
 # ---- The game ---------------------------------------------------------------
+# The program's sandbox (see zo_program_sandbox) for the game folder `dir`;
+# sets `folder` (the documents folder), fixes the puzzles' draws and starts
+# the walk's clock `started`.
+story_sandbox() {
+  zo_program_sandbox "$1"
+  folder=$documents
+  export ZO_TEST_PUZZLE_SEED=7
+  started=$SECONDS
+}
+
 # Writes options.xml (800 x 600 window, music off, English) and starts the
 # program; sets `pid` and `window`.
 story_start_program() {
@@ -352,6 +362,7 @@ story_offer_to_pot() {
   story_select "$slot"
   story_clicks_until "$log" "[demo] offered $id to the pot" "$pos_kit_pot"
   story_clicks_until "$log" "[demo] the pot: add $id" "$pos_pot_add"
+  sleep 1
 }
 
 # Kitchen, facing the hearth -> the same: the vial (slot `vial`) and the
@@ -360,6 +371,8 @@ story_kitchen_cook() {
   story_offer_to_pot "$1" A_Fiole_huile
   story_offer_to_pot "$2" A_Pain
   await_log "[demo] the lamp oil is ready" 20
+  # The question screen fades out before the view can turn again.
+  sleep 1.5
 }
 
 # Courtyard, facing east -> the keeper's cell, facing the keeper: the
@@ -391,8 +404,10 @@ story_chapel_cabinet_bell() {
   story_clicks_until "$log" "[demo] cabinet opened" "$pos_chap_cabinet"
   story_open_inventory
   story_clicks_until "$log" "[demo] dressed as a monk in the chapel" "$pos_check_monk"
+  # The change of dress fades the screen: the view turns only after it.
+  sleep 1.5
   story_click $pos_menu_back
-  sleep 1
+  sleep 1.5
   story_turn -30
   story_clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
   [ -f "$folder/3.xml" ] || fail "no story save 3.xml once the bell has rung"
