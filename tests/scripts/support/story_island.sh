@@ -396,20 +396,22 @@ story_tower_ending() {
 }
 
 # Chapel, facing the altar -> the same: the brass key (inventory slot `key`)
-# opens the keeper's cabinet (the spyglass and the habit), Ysolde puts the
-# habit on, the bell rope is pulled (a story save).
+# opens the keeper's cabinet (the spyglass and the habit), the bell rope is
+# pulled (a story save), Ysolde puts the habit on.
 story_chapel_cabinet_bell() {
   story_turn -60
   story_select "$1"
   story_clicks_until "$log" "[demo] cabinet opened" "$pos_chap_cabinet"
+  sleep 1
+  story_turn -30
+  story_clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
+  # The habit last: the change of dress fades the screen, and the view
+  # turns only after it.
   story_open_inventory
   story_clicks_until "$log" "[demo] dressed as a monk in the chapel" "$pos_check_monk"
-  # The change of dress fades the screen: the view turns only after it.
   sleep 1.5
   story_click $pos_menu_back
   sleep 1.5
-  story_turn -30
-  story_clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
   [ -f "$folder/3.xml" ] || fail "no story save 3.xml once the bell has rung"
   story_turn 90
 }
