@@ -291,10 +291,16 @@ ZoWarpViewInput GameWarp::ViewInput() const {
     return input;
 }
 
+// A puzzle or a comic covers the scene: clicks meant for them never turn
+// the view or reach the objects beneath.
+bool GameWarp::CoveredByAScreen() const {
+    return features.puzzles.AnyOpen() || comics.IsPlaying();
+}
+
 bool GameWarp::OnPointerDown(uint32_t index) {
     if (index != 0)
         return true;
-    if (!started || !interaction || features.puzzles.AnyOpen())
+    if (!started || !interaction || CoveredByAScreen())
         return false;
     view.SetDragging(true, ViewInput());
     return true;
@@ -307,7 +313,7 @@ bool GameWarp::OnPointerUp(uint32_t index) {
         return true;
     if (!started || !interaction)
         return false;
-    if (features.puzzles.AnyOpen()) {
+    if (CoveredByAScreen()) {
         view.SetDragging(false, ViewInput());
         return false;
     }

@@ -152,6 +152,7 @@ private:
     void UnwireInterface();
     void RegisterInput();
     void UnregisterInput();
+    bool CoveredByAScreen() const;
     bool OnPointerDown(uint32_t index);
     bool OnPointerUp(uint32_t index);
     ZoWarpViewInput ViewInput() const;

@@ -8,8 +8,11 @@
 #include "foundation/ZoDeleteLater.h"
 #include "gui/ZoButtonLayout.h"
 #include "platform/ZoFile.h"
+#include "platform/ZoInputMgr.h"
 #include "platform/ZoMainWindow.h"
 #include "support/SoundTestFiles.h"
+#include "tools/pictures/Canvas.h"
+#include "tools/pictures/PictureFile.h"
 #include "tools/sounds/Synth.h"
 #include "warp/ZoWarp.h"
 
@@ -244,6 +247,35 @@ TEST_F(GameWarpTest, HelpButtonShowsTheMarkersOfBothWarps) {
     EXPECT_TRUE(game.ImportedWarp()->Markers().Shown());
     help->onValidated.Call();
     EXPECT_FALSE(game.CurrentWarp()->Markers().Shown());
+}
+
+// The comic page lies over the scene: a press on it (its skip button or
+// anywhere else) neither turns the view nor clicks what is beneath.
+TEST_F(GameWarpTest, ComicTakesThePointerFromTheScene) {
+    data.WriteFile(
+        "GUI/Comic.lua",
+        "local page = { name = 'comic', sizeType = Percent, size = {1, 1, 0} }\n"
+        "page[2] = ZoSpriteLayout{ name = 'panel0', sizeType = Percent, size = {1, 1, 0} }\n"
+        "ZoLayout(page)\n");
+    zotools::Canvas canvas(8, 8, 4);
+    canvas.Fill(zotools::Rgba{200, 120, 40, 255});
+    ASSERT_TRUE(zotools::WritePicture(data.Path() + "/2D/bd/Colored/en/strip_0.png", canvas));
+    WriteScene(kA, RecordingScript("A"));
+    StartNewGame();
+    GameWarp& game = Game();
+    ZoInputMgr* input = ZoInputMgr::Instance();
+    RunLua("DisplayBD('strip', 1, false)");
+    ASSERT_TRUE(game.comics.IsPlaying());
+    input->SetButton(true, 0);
+    EXPECT_FALSE(game.view.IsDragging());
+    input->SetButton(false, 0);
+
+    for (int i = 0; i < 100 && game.comics.IsPlaying(); ++i)
+        Frame(100000);
+    ASSERT_FALSE(game.comics.IsPlaying());
+    input->SetButton(true, 0);
+    EXPECT_TRUE(game.view.IsDragging());
+    input->SetButton(false, 0);
 }
 
 TEST_F(GameWarpTest, AmbientSoundPausesWithTheWindow) {

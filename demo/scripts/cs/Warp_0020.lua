@@ -44,6 +44,9 @@ end
 function OnWarpObjectHit(name)
     if name == "plum" then
         TakeObject("A_Plume")
+        if plum then
+            PrintDebugMessage("[demo] took A_Plume\n")
+        end
     elseif name == "bloc" then
         ShowPuzzle(8)
     elseif name == "astr" then

@@ -83,6 +83,9 @@ end
 function OnWarpObjectHit(name)
     if objects[name] then
         TakeObject(objects[name])
+        if _G[name] then
+            PrintDebugMessage("[demo] took " .. objects[name] .. "\n")
+        end
     elseif name == "marm" then
         OfferToPot()
     elseif string.sub(name, 1, 3) == "3D\\" then

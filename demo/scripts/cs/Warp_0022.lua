@@ -49,6 +49,7 @@ function OnWarpObjectHit(name)
         if Selected("A_Cle_laiton") then
             RemoveFromBag()
             cabinetOpen = true
+            PrintDebugMessage("[demo] cabinet opened\n")
             RemoveObject("armo")
             AddToBag("A_Longue_vue")
             SetMonkDressable(true)

@@ -27,6 +27,9 @@ end
 function OnWarpObjectHit(name)
     if name == "fiol" then
         TakeObject("A_Fiole_huile")
+        if fiol then
+            PrintDebugMessage("[demo] took A_Fiole_huile\n")
+        end
     elseif string.sub(name, 1, 3) == "3D\\" then
         ChangeWarp(name)
     end
@@ -44,6 +47,7 @@ function OnHealthChanged(health)
         ChangeWarp("3D\\" .. chapel)
     elseif health < 0.5 and not chillWarned then
         chillWarned = true
+        PrintDebugMessage("[demo] chilled in Warp_0023\n")
         Notify("notify.chill")
     end
 end

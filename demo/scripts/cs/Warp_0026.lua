@@ -20,6 +20,7 @@ end
 function OnWarpObjectHit(name)
     if name == "lamp" then
         if not lampOil then
+            PrintDebugMessage("[demo] the lamp has no oil\n")
             Notify("tower.noOil")
         elseif not endingSeen then
             endingSeen = true
