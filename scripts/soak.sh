@@ -38,6 +38,8 @@ fi
 out=${ZO_SOAK_OUT:-$(mktemp -d /tmp/zo-soak-XXXXXX)}
 mkdir -p "$out"
 source "$root/tests/scripts/support/program_sandbox.sh"
+# The walks' held clicks (a frame sees each); the soak's own `fail` follows.
+source "$root/tests/scripts/support/walk.sh"
 zo_program_sandbox "$game_dir"
 # A small quarantine: freed blocks held back for use-after-free checks would
 # otherwise fill up to 256 MB over the first minutes and hide the trend of
@@ -91,7 +93,7 @@ keys=(Left Right Up Down Escape Return space Tab i h BackSpace)
 
 # The puzzle room draws a player's attention: where its hotspots are, and
 # the drags that face them from the view every entry sets, come from the
-# puzzle-room walk (room_turn, room_click and the room_* / turn_* places).
+# puzzle-room walk (room_turn, held_click and the room_* / turn_* places).
 source "$root/tests/scripts/support/story_puzzle_room.sh"
 room_spots=(door padlock grille chest liquids planets column)
 room_entries=0  # "[demo] entered Warp_0025" lines seen so far
@@ -167,7 +169,7 @@ room_action() {
       drags=$((drags + 1))
     fi
     place="room_$spot[@]"
-    room_click "${!place}"
+    held_click "${!place}"
     clicks=$((clicks + 1))
     puzzle_tries=$((puzzle_tries + 1))
     room_fresh=0

@@ -36,7 +36,7 @@ first=$((SECONDS - started))
 
 # Second sitting: the saved game comes back.
 story_start_program
-story_clicks_until "$log" "[demo] entered Warp_0021" "$pos_main_continue"
+clicks_until "$log" "[demo] entered Warp_0021" "$pos_main_continue"
 sleep 1
 for line in '<Boolean name="lampOil" value="1" />' '<Boolean name="fiol" value="1" />' \
   '<Boolean name="pain" value="1" />' '<Boolean name="letterFound" value="1" />'; do

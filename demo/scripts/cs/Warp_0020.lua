@@ -70,3 +70,7 @@ function OnAstralThemePuzzleAnswered()
     chartSet = true
     Notify("riddles.chart")
 end
+
+function OnDialogFinished(id)
+    PrintDebugMessage("[demo] line finished " .. id .. "\n")
+end

@@ -61,6 +61,8 @@ pos_kit_courtyard="439 180"  # yaw 270: the courtyard door in the east wall
 # Chapel (Warp_0022), entered facing west (the altar) from the library,
 # north from the cellar, south from the puzzle room.
 pos_chap_cabinet="313 370"   # yaw 30: the keeper's cabinet in the north wall
+pentagram_turn=-80           # the altar (yaw 90) -> the pentagram (yaw 10)
+pos_chap_pentagram="400 217" # yaw 10: the carved pentagram, left of the puzzle room's door
 pos_chap_rope="690 426"      # yaw 0: the red knob of the bell rope
 pos_chap_puzzle_room="572 345" # yaw 340: the north door to the puzzle room
 pos_chap_cellar="473 420"    # yaw 210: the cellar stairs in the south wall
@@ -82,64 +84,27 @@ pos_cell_tower="563 351"     # yaw 270: the tower door in the east wall
 # Tower (Warp_0026), entered facing the lamp (east).
 pos_tower_lamp="400 280"     # yaw 270: the glass of the great lamp
 
-# ---- Pointer ----------------------------------------------------------------
-story_click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true
-}
-
-# Clicks each position ("x y") in turn, every half second, until `file` has
-# `line`; fails after a minute or so.
-story_clicks_until() {
-  local file=$1 line=$2 _ at
-  shift 2
-  for _ in $(seq 60); do
-    for at in "$@"; do
-      grep -qF "$line" "$file" 2>/dev/null && return 0
-      kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
-      # shellcheck disable=SC2086
-      story_click $at
-      sleep 0.5
-    done
-  done
-  fail "no \"$line\" in $(basename "$file") after clicks at $*"
-}
-
+# ---- Pointer (held_click, drag and clicks_until of walk.sh) ---------------
 # Turns the view by `degrees` (positive: to the left, west of north) with
 # drags of the scene along the middle of the window, 90 degrees at most each.
-# The pointer rests before the release so that the view keeps no speed.
 story_turn() {
-  local left=$(( $1 * 10 / 3 )) step from to x
+  local left=$(( $1 * 10 / 3 )) step from
   while [ "$left" -ne 0 ]; do
     step=$left
     [ "$step" -gt 300 ] && step=300
     [ "$step" -lt -300 ] && step=-300
     from=$((400 - step / 2))
-    to=$((from + step))
-    # The pointer rests at the start first, so that the press is taken there.
-    xdotool mousemove --window "$window" "$from" 300
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    for x in $(seq "$from" $((step > 0 ? 20 : -20)) "$to") "$to"; do
-      xdotool mousemove --window "$window" "$x" 300
-      sleep 0.02
-    done
-    sleep 0.4
-    xdotool mouseup 1
-    sleep 0.3
+    drag "$from" 300 $((from + step)) 300
     left=$((left - step))
   done
 }
 
-# Waits for the log to have `line` a `count`th time (up to `seconds`).
-story_await_count() {
-  local line=$1 count=$2 seconds=$3 _
-  for _ in $(seq $((seconds * 4))); do
-    [ "$(grep -cF "$line" "$log")" -ge "$count" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
-    sleep 0.25
-  done
-  fail "\"$line\" not $count times in the log after $seconds s"
+# Waits after a click that makes a story save. Writing the save stalls a
+# frame, and the program takes no input in the frame after a stall of 300
+# ms or more: the release of a click still being repeated then reaches it
+# together with the pointer's next move, and would drag the view along.
+story_settle() {
+  sleep 2
 }
 
 # Enters a scene through the exit at `position` ("x y"): clicks until the
@@ -152,7 +117,7 @@ story_enter() {
     [ "$(grep -cF "[demo] entered $scene" "$log")" -gt "$before" ] && { sleep 1.2; return 0; }
     kill -0 "$pid" 2>/dev/null || fail "the program ended on the way to $scene"
     # shellcheck disable=SC2086
-    story_click $position
+    held_click $position
     sleep 0.5
   done
   fail "$scene not entered after clicks at ($position)"
@@ -173,11 +138,25 @@ story_open_inventory() {
   local _
   for _ in $(seq 20); do
     # shellcheck disable=SC2086
-    story_click $pos_inventory
+    held_click $pos_inventory
     sleep 1
     story_inventory_shown && return 0
   done
   fail "the inventory did not open"
+}
+
+# Goes back from the inventory to the scene: a click the program missed
+# would leave the inventory over the scene and take the next drag.
+story_close_inventory() {
+  local _
+  for _ in $(seq 10); do
+    # shellcheck disable=SC2086
+    held_click $pos_menu_back
+    sleep 1
+    story_inventory_shown || return 0
+    slower_clicks
+  done
+  fail "the inventory did not close"
 }
 
 # Selects the object in inventory slot `n` (0 to 5 of the first page) and
@@ -189,13 +168,11 @@ story_select() {
   for _ in $(seq 30); do
     [ "$(grep -cF "OnObjectSelected" "$log")" -gt "$before" ] && break
     # shellcheck disable=SC2086
-    story_click ${pos_slots[$1]}
+    held_click ${pos_slots[$1]}
     sleep 0.5
   done
   [ "$(grep -cF "OnObjectSelected" "$log")" -gt "$before" ] || fail "inventory slot $1 not selected"
-  # shellcheck disable=SC2086
-  story_click $pos_menu_back
-  sleep 1
+  story_close_inventory
 }
 
 # A video playing: clicks show its skip button, which ends it.
@@ -204,10 +181,10 @@ story_skip_video() {
   for _ in $(seq 40); do
     grep -qF "[demo] video finished: $path" "$log" && return 0
     # shellcheck disable=SC2086
-    story_click $pos_video_wake
+    held_click $pos_video_wake
     sleep 0.3
     # shellcheck disable=SC2086
-    story_click $pos_video_skip
+    held_click $pos_video_skip
     sleep 0.5
   done
   fail "the video $path did not end after clicks on its skip button"
@@ -249,19 +226,19 @@ story_start_program() {
 # In a scene: the in-game menu button leads back to the main menu, which
 # saves the game first (save.xml gets `line`).
 story_leave_to_main_menu() {
-  story_clicks_until "$folder/save.xml" "$1" "$pos_ingame_menu"
+  clicks_until "$folder/save.xml" "$1" "$pos_ingame_menu"
   sleep 3
 }
 
 # Main menu -> courtyard, facing north, the opening video and comic over.
 story_new_game() {
-  story_clicks_until "$log" "[demo] entered Warp_0019" "$pos_main_new"
+  clicks_until "$log" "[demo] entered Warp_0019" "$pos_main_new"
   story_skip_video "Videos/Intro.ogv"
   local _
   for _ in $(seq 90); do
     story_sky_seen && return 0
     # shellcheck disable=SC2086
-    story_click $pos_comic_skip
+    held_click $pos_comic_skip
     sleep 1
   done
   fail "the opening comic never gave way to the courtyard's sky"
@@ -270,10 +247,11 @@ story_new_game() {
 # Courtyard, yaw 0 -> the same: the satchel taken (its tools, Aurel's
 # clothes, the first story save) and shown over the well.
 story_courtyard_satchel() {
-  story_clicks_until "$log" "[demo] took the satchel" "$pos_court_satchel"
+  clicks_until "$log" "[demo] took the satchel" "$pos_court_satchel"
+  story_settle
   [ -f "$folder/0.xml" ] || fail "no story save 0.xml once the satchel is taken"
   story_select 0
-  story_clicks_until "$log" "[demo] the satchel over the well" "$pos_court_well"
+  clicks_until "$log" "[demo] the satchel over the well" "$pos_court_well"
 }
 
 # Courtyard, yaw 0 -> library, yaw 0: the letter, the map and the diary's
@@ -281,22 +259,21 @@ story_courtyard_satchel() {
 # read and the lamp's page opens the map, whose cross is clicked.
 story_library_documents() {
   story_enter Warp_0020 "$pos_court_library"
-  story_clicks_until "$log" "[demo] took A_Plume" "$pos_lib_quill"
+  clicks_until "$log" "[demo] took A_Plume" "$pos_lib_quill"
   story_open_inventory
-  story_clicks_until "$log" "[demo] diary D_Arrivee button0" "$pos_menu_diary" "$pos_diary_letter"
+  clicks_until "$log" "[demo] diary D_Arrivee button0" "$pos_menu_diary" "$pos_diary_letter"
   # Two clicks turn the letter's pages and put it away.
-  story_click $pos_document_close
+  held_click $pos_document_close
   sleep 1
-  story_click $pos_document_close
+  held_click $pos_document_close
   sleep 1
-  story_clicks_until "$log" "[demo] diary D_Phare button0" "$pos_diary_lamp"
-  story_clicks_until "$log" "[demo] document D_Plan_zoomed_0 button0" "$pos_plan_cross"
-  story_click $pos_document_close
+  clicks_until "$log" "[demo] diary D_Phare button0" "$pos_diary_lamp"
+  clicks_until "$log" "[demo] document D_Plan_zoomed_0 button0" "$pos_plan_cross"
+  held_click $pos_document_close
   sleep 1
-  story_click $pos_diary_close
+  held_click $pos_diary_close
   sleep 1
-  story_click $pos_menu_back
-  sleep 1
+  story_close_inventory
 }
 
 # Library, yaw 0 -> courtyard, yaw 180.
@@ -317,8 +294,8 @@ story_courtyard_to_kitchen() {
 story_kitchen_pantry() {
   local with_key=$1
   story_turn -90
-  [ "$with_key" = 1 ] && story_clicks_until "$log" "[demo] took A_Cle_laiton" "$pos_kit_key"
-  story_clicks_until "$log" "[demo] took A_Pain" "$pos_kit_bread"
+  [ "$with_key" = 1 ] && clicks_until "$log" "[demo] took A_Cle_laiton" "$pos_kit_key"
+  clicks_until "$log" "[demo] took A_Pain" "$pos_kit_bread"
   story_turn 90
 }
 
@@ -342,7 +319,7 @@ story_cellar_vial() {
   story_turn 120
   story_enter Warp_0023 "$pos_chap_cellar"
   story_turn 20
-  story_clicks_until "$log" "[demo] took A_Fiole_huile" "$pos_cel_vial"
+  clicks_until "$log" "[demo] took A_Fiole_huile" "$pos_cel_vial"
   story_turn 160
   story_enter Warp_0022 "$pos_cel_stairs"
 }
@@ -360,8 +337,8 @@ story_chapel_to_courtyard() {
 story_offer_to_pot() {
   local slot=$1 id=$2
   story_select "$slot"
-  story_clicks_until "$log" "[demo] offered $id to the pot" "$pos_kit_pot"
-  story_clicks_until "$log" "[demo] the pot: add $id" "$pos_pot_add"
+  clicks_until "$log" "[demo] offered $id to the pot" "$pos_kit_pot"
+  clicks_until "$log" "[demo] the pot: add $id" "$pos_pot_add"
   sleep 1
 }
 
@@ -381,9 +358,9 @@ story_kitchen_cook() {
 story_keeper_dialogue() {
   story_turn 90
   story_enter Warp_0024 "$pos_court_cell"
-  story_clicks_until "$log" "[demo] line finished keeper.ask" "$pos_dialog_box"
-  story_clicks_until "$log" "[demo] answered keeper.answerDiary" "$pos_answer_middle"
-  story_clicks_until "$log" "[demo] line finished keeper.replyDiary" "$pos_dialog_box"
+  clicks_until "$log" "[demo] line finished keeper.ask" "$pos_dialog_box"
+  clicks_until "$log" "[demo] answered keeper.answerDiary" "$pos_answer_middle"
+  clicks_until "$log" "[demo] line finished keeper.replyDiary" "$pos_dialog_box"
 }
 
 # Keeper's cell, facing the keeper -> tower, facing the lamp: the lamp lit
@@ -391,7 +368,7 @@ story_keeper_dialogue() {
 story_tower_ending() {
   story_turn -90
   story_enter Warp_0026 "$pos_cell_tower"
-  story_clicks_until "$log" "[demo] the lamp is lit" "$pos_tower_lamp"
+  clicks_until "$log" "[demo] the lamp is lit" "$pos_tower_lamp"
   story_skip_video "Videos/Fin.ogv"
 }
 
@@ -401,17 +378,17 @@ story_tower_ending() {
 story_chapel_cabinet_bell() {
   story_turn -60
   story_select "$1"
-  story_clicks_until "$log" "[demo] cabinet opened" "$pos_chap_cabinet"
+  clicks_until "$log" "[demo] cabinet opened" "$pos_chap_cabinet"
   sleep 1
   story_turn -30
-  story_clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
+  clicks_until "$log" "[demo] bell rope pulled" "$pos_chap_rope"
+  story_settle
   # The habit last: the change of dress fades the screen, and the view
   # turns only after it.
   story_open_inventory
-  story_clicks_until "$log" "[demo] dressed as a monk in the chapel" "$pos_check_monk"
+  clicks_until "$log" "[demo] dressed as a monk in the chapel" "$pos_check_monk"
   sleep 1.5
-  story_click $pos_menu_back
-  sleep 1.5
+  story_close_inventory
   [ -f "$folder/3.xml" ] || fail "no story save 3.xml once the bell has rung"
   story_turn 90
 }

@@ -5,7 +5,7 @@
 # sets it, in the 800 x 600 window) and returns in the room with the view
 # as it found it: every turn of the view is undone by the opposite drag.
 # Uses the walk's `window`, `log`, `pid` and `folder` and the helpers of
-# walk.sh (`fail`, `pixel`).
+# walk.sh (`fail`, `pixel`, `held_click`, `drag`, `await_more`, ...).
 
 # --- Where everything is -------------------------------------------------
 # Window pixels of the room's hotspots, each seen from the view its turn
@@ -63,43 +63,14 @@ planets_scroll=(583 581 583 19) # a drag on the sky, bottom to top
 planets_steps=("0 3 big" "1 3 small" "1 2 big" "2 0 big" "2 1 big" "3 1 small"
   "3 3 medium" "4 0 medium" "5 3 big" "5 2 medium")
 
-# --- Pointer -------------------------------------------------------------
-# How long a click holds the button down, then waits up: a frame must see
-# each, since a press and release within one frame would be lost. Each
-# click the program missed (a step whose log line did not come) doubles
-# it, up to 0.8 s, for the clicks that no log line confirms.
-click_hold=0.15
-slower_clicks() {
-  click_hold=$(awk -v h="$click_hold" 'BEGIN { h *= 2; print (h > 0.8 ? 0.8 : h) }')
-}
-
-room_click() {
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
-  sleep "$click_hold"
-  xdotool mouseup 1 2>/dev/null || true
-  sleep "$click_hold"
-}
-
+# --- Pointer (held_click and drag of walk.sh) ---------------------------
 # A click at point (x, y) of the puzzle screens' 480 x 320 space.
 screen_click() {
-  room_click $(($1 * 800 / 480)) $((600 - $2 * 600 / 320))
-}
-
-# A press, a move and a release, held still at both ends: a frame sees the
-# press where it began, and the pointer has no speed when released.
-room_drag() {
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 2>/dev/null || true
-  sleep "$click_hold"
-  sleep 0.05
-  xdotool mousemove --window "$window" "$3" "$4" 2>/dev/null || true
-  sleep "$click_hold"
-  sleep 0.15
-  xdotool mouseup 1 2>/dev/null || true
-  sleep "$click_hold"
+  held_click $(($1 * 800 / 480)) $((600 - $2 * 600 / 320))
 }
 
 screen_drag() {
-  room_drag $(($1 * 800 / 480)) $((600 - $2 * 600 / 320)) \
+  drag $(($1 * 800 / 480)) $((600 - $2 * 600 / 320)) \
     $(($3 * 800 / 480)) $((600 - $4 * 600 / 320))
 }
 
@@ -107,43 +78,13 @@ screen_drag() {
 # same call with -dx -dy is the exact opposite drag. The pointer rests
 # before the release, so the view keeps no speed.
 room_turn() {
-  room_drag $((400 - $1 / 2)) $((200 - $2 / 2)) $((400 + $1 / 2)) $((200 + $2 / 2))
+  drag $((400 - $1 / 2)) $((200 - $2 / 2)) $((400 + $1 / 2)) $((200 + $2 / 2))
 }
 
 # --- The log and the screen ----------------------------------------------
-log_count() {
-  grep -cF "$1" "$log" 2>/dev/null || true
-}
-
-# Waits up to `seconds` for the log to hold `line` more than `count` times.
-await_more() {
-  local line=$1 count=$2 seconds=$3 _
-  for _ in $(seq $((seconds * 10))); do
-    [ "$(log_count "$line")" -gt "$count" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
-    sleep 0.1
-  done
-  return 1
-}
-
-# Clicks with `click` (room_click or screen_click) at (x, y) until the log
-# has `line` once more, waiting `seconds` for it after each click: a click
-# the program did not see is repeated, and only after a long wait, so a
-# slow machine never gets a second one.
-click_for_line() {
-  local click=$1 x=$2 y=$3 line=$4 seconds=$5 before _
-  before=$(log_count "$line")
-  for _ in 1 2 3; do
-    "$click" "$x" "$y"
-    await_more "$line" "$before" "$seconds" && return 0
-    slower_clicks
-  done
-  fail "no \"$line\" after clicks ($click) at ($x, $y)"
-}
-
 # A click on the scene at (x, y) that opens a puzzle (its "WakeUp" line).
 open_with_click() {
-  click_for_line room_click "$1" "$2" "$3" 8
+  click_for_line held_click "$1" "$2" "$3" 8
 }
 
 # A click at puzzle point (x, y) confirmed by the puzzle's own log line.
@@ -285,13 +226,13 @@ solve_planets() {
   for step in "${planets_steps[@]}"; do
     read -r arm slot kind <<<"$step"
     if [ "$arm" -ge 3 ] && [ -z "$scrolled" ]; then
-      room_drag "${planets_scroll[@]}"
-      room_drag "${planets_scroll[@]}"
+      drag "${planets_scroll[@]}"
+      drag "${planets_scroll[@]}"
       scrolled=1
     fi
     read -r x y <<<"${planets_kind[$kind]}"
-    room_click "$x" "$y"
-    room_click "${planets_slot_x[$slot]}" $((100 + 200 * (arm % 3)))
+    held_click "$x" "$y"
+    held_click "${planets_slot_x[$slot]}" $((100 + 200 * (arm % 3)))
   done
   await_solved "[demo] planets level" "$seen"
   room_turn $((-turn_planets[0])) $((-turn_planets[1]))
