@@ -43,8 +43,11 @@ source "$root/tests/scripts/support/walk.sh"
 zo_program_sandbox "$game_dir"
 # A small quarantine: freed blocks held back for use-after-free checks would
 # otherwise fill up to 256 MB over the first minutes and hide the trend of
-# resident memory.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:quarantine_size_mb=32"
+# resident memory. Freed memory goes back to the system every second, so
+# that resident memory follows what the program holds: kept by the
+# allocator, the peak of one heavy moment (a large scene and its neighbours
+# loading) would stay resident for the rest of the run and pass for growth.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

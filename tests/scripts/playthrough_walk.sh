@@ -31,6 +31,7 @@ story_kitchen_to_courtyard
 story_courtyard_to_chapel
 story_chapel_pentagram
 story_chapel_cabinet_bell 2           # slot 2: the spyglass instead of the key
+story_save_and_continue Warp_0022 '<Boolean name="bellRung" value="1" />'
 story_cellar_vial                     # slot 4: the vial
 story_chapel_to_courtyard
 story_courtyard_to_kitchen -90

@@ -393,6 +393,24 @@ story_chapel_cabinet_bell() {
   story_turn 90
 }
 
+# In a scene -> the same, entered afresh: back to the main menu (the game
+# saves, save.xml gets `line`) and "Continue", which sets the scene's view
+# as on entering it. The play-through takes this way out of the chapel
+# after the bell: its view is now and then found turned there by a few
+# degrees, a cause not found yet, which would make the next hotspot missed.
+story_save_and_continue() {
+  local scene=$1 line=$2 before _
+  before=$(log_count "[demo] entered $scene")
+  story_leave_to_main_menu "$line"
+  for _ in $(seq 60); do
+    [ "$(log_count "[demo] entered $scene")" -gt "$before" ] && { sleep 1.5; return 0; }
+    # shellcheck disable=SC2086
+    held_click $pos_main_continue
+    sleep 1
+  done
+  fail "$scene not entered again by Continue"
+}
+
 # Keeper's cell, facing the keeper -> puzzle room, facing north, through
 # the courtyard, the library and the chapel.
 story_cell_to_puzzle_room() {

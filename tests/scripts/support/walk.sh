@@ -8,8 +8,12 @@ import=/usr/bin/import
 # Ends the walk: the program killed, the message and the ends of its log and
 # standard error shown.
 fail() {
-  # ZO_WALK_FAIL_SHOT names a file for a capture of the screen as it was.
-  [ -n "${ZO_WALK_FAIL_SHOT:-}" ] && "$import" -silent -window root "$ZO_WALK_FAIL_SHOT" 2>/dev/null
+  # ZO_WALK_FAIL_SHOT names a file for a capture of the screen as it was;
+  # the whole log is kept beside it.
+  if [ -n "${ZO_WALK_FAIL_SHOT:-}" ]; then
+    "$import" -silent -window root "$ZO_WALK_FAIL_SHOT" 2>/dev/null || true
+    cp "$log" "$ZO_WALK_FAIL_SHOT.log" 2>/dev/null || true
+  fi
   kill -KILL "${pid:-}" 2>/dev/null || true
   echo "FAIL: $*" >&2
   [ -f "$log" ] && tail -40 "$log" | sed 's/^/  log: /' | cut -c1-200 >&2
