@@ -54,9 +54,11 @@ blocks_moves=("0 1 2 up" "5 1 2 up" "0 3 2 down" "5 3 2 up" "2 4 3 right" "2 2 2
 blocks_drawer=(360 300)
 
 # --- Playing a puzzle again ---------------------------------------------------
-# Runs `play` (a function that opens the puzzle, plays it and returns 0 once
-# `line` is in the log) up to three times; between tries the screen, still
-# open, is left by `exit` ("x y").
+# Runs `play` (a function that opens the puzzle and plays it) until the log
+# has `line` once more, three times at most; between tries the screen, still
+# open, is left by its way back at (exit_x, exit_y). A puzzle screen stays
+# open until solved: the dice close by themselves only when a round is lost,
+# which a missed click cannot do at the first showing.
 retry_puzzle() {
   local play=$1 line=$2 exit_x=$3 exit_y=$4 seen try
   seen=$(log_count "$line")
