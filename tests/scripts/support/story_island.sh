@@ -99,10 +99,10 @@ story_turn() {
   done
 }
 
-# Waits after a click that makes a story save. Writing the save stalls a
+# Waits after a click that makes a story save. Writing the save may stall a
 # frame, and the program takes no input in the frame after a stall of 300
-# ms or more: the release of a click still being repeated then reaches it
-# together with the pointer's next move, and would drag the view along.
+# ms or more: the release of a click still being repeated could then reach
+# it together with the pointer's next move, and drag the view along.
 story_settle() {
   sleep 2
 }
@@ -111,16 +111,12 @@ story_settle() {
 # scene script logs it is entered once more than before.
 story_enter() {
   local scene=$1 position=$2 before
-  before=$(grep -cF "[demo] entered $scene" "$log" || true)
-  for _ in $(seq 60); do
-    # The cross-fade takes a second; clicks during it are lost.
-    [ "$(grep -cF "[demo] entered $scene" "$log")" -gt "$before" ] && { sleep 1.2; return 0; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended on the way to $scene"
-    # shellcheck disable=SC2086
-    held_click $position
-    sleep 0.5
-  done
-  fail "$scene not entered after clicks at ($position)"
+  before=$(log_count "[demo] entered $scene")
+  # The cross-fade takes a second; clicks during it are lost.
+  # shellcheck disable=SC2086
+  click_until_more "[demo] entered $scene" "$before" $position 0.5 60 ||
+    fail "$scene not entered after clicks at ($position)"
+  sleep 1.2
 }
 
 # True when the inventory's parchment shows at two of its corners.
@@ -163,15 +159,11 @@ story_close_inventory() {
 # goes back to the scene.
 story_select() {
   local before
-  before=$(grep -cF "OnObjectSelected" "$log" || true)
+  before=$(log_count "OnObjectSelected")
   story_open_inventory
-  for _ in $(seq 30); do
-    [ "$(grep -cF "OnObjectSelected" "$log")" -gt "$before" ] && break
-    # shellcheck disable=SC2086
-    held_click ${pos_slots[$1]}
-    sleep 0.5
-  done
-  [ "$(grep -cF "OnObjectSelected" "$log")" -gt "$before" ] || fail "inventory slot $1 not selected"
+  # shellcheck disable=SC2086
+  click_until_more "OnObjectSelected" "$before" ${pos_slots[$1]} 0.5 30 ||
+    fail "inventory slot $1 not selected"
   story_close_inventory
 }
 
@@ -399,16 +391,13 @@ story_chapel_cabinet_bell() {
 # after the bell: its view is now and then found turned there by a few
 # degrees, a cause not found yet, which would make the next hotspot missed.
 story_save_and_continue() {
-  local scene=$1 line=$2 before _
+  local scene=$1 line=$2 before
   before=$(log_count "[demo] entered $scene")
   story_leave_to_main_menu "$line"
-  for _ in $(seq 60); do
-    [ "$(log_count "[demo] entered $scene")" -gt "$before" ] && { sleep 1.5; return 0; }
-    # shellcheck disable=SC2086
-    held_click $pos_main_continue
-    sleep 1
-  done
-  fail "$scene not entered again by Continue"
+  # shellcheck disable=SC2086
+  click_until_more "[demo] entered $scene" "$before" $pos_main_continue 1 60 ||
+    fail "$scene not entered again by Continue"
+  sleep 1.5
 }
 
 # Keeper's cell, facing the keeper -> puzzle room, facing north, through

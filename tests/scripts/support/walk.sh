@@ -128,6 +128,19 @@ await_more() {
   return 1
 }
 
+# Held clicks at (x, y), one every `interval` seconds, until the log holds
+# `line` more than `count` times; returns 1 when `tries` clicks did not do.
+click_until_more() {
+  local line=$1 count=$2 x=$3 y=$4 interval=$5 tries=$6 _
+  for _ in $(seq "$tries"); do
+    [ "$(log_count "$line")" -gt "$count" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$line\""
+    held_click "$x" "$y"
+    sleep "$interval"
+  done
+  [ "$(log_count "$line")" -gt "$count" ]
+}
+
 # Clicks with `click` (held_click or a walk's own) at (x, y) until the log
 # has `line` once more, waiting `seconds` for it after each click: a click
 # the program did not see is repeated, and only after a long wait, so a
