@@ -86,15 +86,30 @@ pos_tower_lamp="400 280"     # yaw 270: the glass of the great lamp
 
 # ---- Pointer (held_click, drag and clicks_until of walk.sh) ---------------
 # Turns the view by `degrees` (positive: to the left, west of north) with
-# drags of the scene along the middle of the window, 90 degrees at most each.
+# drags of the scene along the middle of the window, 90 degrees at most each,
+# in steps of 20 pixels. The pointer rests before the release so that the
+# view keeps no speed. (The one-move drag of walk.sh left the view a few
+# degrees off here now and then on a quiet machine; the cause is not known.)
 story_turn() {
-  local left=$(( $1 * 10 / 3 )) step from
+  local left=$(( $1 * 10 / 3 )) step from to x
   while [ "$left" -ne 0 ]; do
     step=$left
     [ "$step" -gt 300 ] && step=300
     [ "$step" -lt -300 ] && step=-300
     from=$((400 - step / 2))
-    drag "$from" 300 $((from + step)) 300
+    to=$((from + step))
+    # The pointer rests at the start first, so that the press is taken there.
+    xdotool mousemove --window "$window" "$from" 300
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    for x in $(seq "$from" $((step > 0 ? 20 : -20)) "$to") "$to"; do
+      xdotool mousemove --window "$window" "$x" 300
+      sleep 0.02
+    done
+    sleep 0.4
+    xdotool mouseup 1
+    sleep 0.3
     left=$((left - step))
   done
 }
