@@ -4,6 +4,7 @@
 #include "platform/ZoScreen.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,8 +38,21 @@ void ZoInputMgr::Update() {
     const uint64_t sinceLast = uint64_t(updateTimer.GetTimeSinceLastCall() / 1000.0);
     if (sinceLast >= kStallMilliseconds || !window)
         return;
+    // Button messages that came while input waited (a stalled frame) are
+    // replayed where and in the order they happened; in any other frame this
+    // is the frame's own message, at the pointer's current position.
+    const std::vector<ZoButtonChange> changes = window->TakeLeftButtonChanges();
+    for (const ZoButtonChange& change : changes) {
+        SetPointerPosition(change.position, 0);
+        SetButton(change.down, 0);
+    }
     for (uint32_t i = 0; i < PointerCount(); ++i)
         SetPointerPosition(window->MousePosition(i), i);
+    // The masks keep showing the last transition until the next button
+    // message; from the frame after it, they confirm the state (which is
+    // what clears a hold).
+    if (!changes.empty())
+        return;
     const uint32_t left = ZoMainWindowBase::LEFT_BUTTON;
     const bool wasDown = (window->PreviousMouseButtons(0) & left) != 0;
     const bool isDown = (window->MouseButtons(0) & left) != 0;

@@ -33,9 +33,20 @@ void ZoMainWindowBase::RecordMouseMove(int32_t x, int32_t y) {
 }
 
 void ZoMainWindowBase::RecordButton(uint32_t button, bool down) {
+    if (button == LEFT_BUTTON) {
+        if (leftButtonChanges.size() == MAX_BUTTON_CHANGES)
+            leftButtonChanges.erase(leftButtonChanges.begin());
+        leftButtonChanges.push_back(ZoButtonChange{down, mousePosition});
+    }
     previousMouseButtons = mouseButtons;
     if (down)
         mouseButtons |= button;
     else
         mouseButtons &= ~button;
+}
+
+std::vector<ZoButtonChange> ZoMainWindowBase::TakeLeftButtonChanges() {
+    std::vector<ZoButtonChange> taken;
+    taken.swap(leftButtonChanges);
+    return taken;
 }

@@ -6,8 +6,16 @@
 #include "render/ZoCamera.h"
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Window;
+
+// One press or release of the left button and where the window had last
+// seen the pointer then (client pixels).
+struct ZoButtonChange {
+    bool down = false;
+    ZoPoint2i position;
+};
 
 // The program's window seen by the rest of the engine: the root layout of
 // the GUI tree, the record of the mouse that the input manager reads, and
@@ -30,6 +38,12 @@ public:
     // Masks of the buttons down (LEFT_BUTTON | RIGHT_BUTTON).
     virtual uint32_t MouseButtons(uint32_t index = 0) = 0;
     virtual uint32_t PreviousMouseButtons(uint32_t index = 0) = 0;
+    // The left-button messages recorded since the last call, oldest first.
+    // The masks only keep the latest state, so a press and its release that
+    // arrive while the input manager waits out a stalled frame would be lost
+    // without them, and a button message followed by a move would be applied
+    // where the pointer went next.
+    std::vector<ZoButtonChange> TakeLeftButtonChanges();
     virtual void SetFullScreen(bool on) { fullScreen = on; }
     virtual bool IsFullScreen() { return fullScreen; }
 
@@ -61,4 +75,10 @@ protected:
     // What the window records of the mouse, message by message.
     void RecordMouseMove(int32_t x, int32_t y);
     void RecordButton(uint32_t button, bool down);
+
+private:
+    // Bounds what a window nobody reads keeps; far above what one stalled
+    // frame lets pile up at one message per frame.
+    static const size_t MAX_BUTTON_CHANGES = 16;
+    std::vector<ZoButtonChange> leftButtonChanges;
 };

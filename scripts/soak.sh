@@ -100,6 +100,8 @@ keys=(Left Right Up Down Escape Return space Tab i h BackSpace)
 source "$root/tests/scripts/support/story_puzzle_room.sh"
 room_spots=(door padlock grille chest liquids planets column)
 room_entries=0  # "[demo] entered Warp_0025" lines seen so far
+scene_entries=0 # "[demo] entered" lines seen so far
+entry_sample_at=0 entry_scene=""
 room_fresh=0    # the view is still as the room's entry set it
 in_room=0       # the room is the scene entered last
 puzzle_tries=0
@@ -144,17 +146,24 @@ toggle_full_screen() {
   fullscreen_toggles=$((fullscreen_toggles + 1))
 }
 
-# Follows the scenes by the log: in the puzzle room or not, and a new entry
-# into it (its view fresh again).
+# Follows the scenes by the log: in the puzzle room or not, a new entry into
+# it (its view fresh again), and a new entry into any scene, whose resident
+# memory is sampled a few seconds later.
 follow_scene() {
-  local entered last
+  local entered last all
   entered=$( (grep -a -o "\[demo\] entered Warp_0025" "$log" || true) | wc -l)
-  last=$( (grep -a -o "\[demo\] entered Warp_00[0-9][0-9]" "$log" || true) | tail -n1)
+  all=$( (grep -a -o "\[demo\] entered Warp_00[0-9][0-9]" "$log" || true) | tee "$work/entries" | wc -l)
+  last=$(tail -n1 "$work/entries")
   in_room=0
   [ "$last" = "[demo] entered Warp_0025" ] && in_room=1
   if [ "$entered" -gt "$room_entries" ]; then
     room_entries=$entered
     room_fresh=1
+  fi
+  if [ "$all" -gt "$scene_entries" ]; then
+    scene_entries=$all
+    entry_sample_at=$(($(date +%s) + 3))
+    entry_scene=${last##* }
   fi
 }
 
@@ -242,6 +251,41 @@ unexpected_log_lines() {
     grep -a -v -E 'La fonction : "On[A-Za-z]+" n'"'"'existe pas\.' || true
 }
 
+# Memory is compared from ten minutes on, or from half of a shorter run:
+# the first game and scenes load what stays. What the program holds
+# depends on where the player is (a menu holds less than a scene and its
+# neighbours), so like is compared with like: within one program run, the
+# first and the last sample taken just after entering the same scene, for
+# the scene entered most often. Without two such samples, the first and
+# last of the periodic samples of the longest run are compared instead.
+memory_growth() {
+  local settle=$((minutes * 30)) first="" last="" scene="" growth what
+  [ "$settle" -le 600 ] || settle=600
+  what="just after entering"
+  read -r first last scene < <(awk -v s="$settle" '
+    NR == FNR { if (!($2 in begun)) begun[$2] = $1; next }
+    ($2 in begun) && $1 - begun[$2] >= s { k = $2 " " $4; if (!count[k]++) from[k] = $3; to[k] = $3 }
+    END { for (k in count) if (count[k] > best) { best = count[k]; f = from[k]; t = to[k]; n = k }
+          if (best >= 2) { split(n, part, " "); print f, t, part[2] } }' "$rss_file" "$entry_rss_file") ||
+    true
+  if [ -z "$first" ]; then
+    what="periodically in"
+    scene="the longest program run"
+    read -r first last < <(awk -v s="$settle" '
+      !($2 in begun) { begun[$2] = $1 }
+      $1 - begun[$2] >= s { if (!count[$2]++) from[$2] = $3; to[$2] = $3 }
+      END { for (r in count) if (count[r] > best) { best = count[r]; f = from[r]; t = to[r] }
+            print f, t }' "$rss_file") || true
+  fi
+  if [ -n "$first" ] && [ -n "$last" ] && [ "$first" -gt 0 ]; then
+    growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
+    echo "soak.sh: resident memory sampled $what $scene after the run's first $settle s:" \
+      "$first kB -> $last kB ($growth %)"
+    awk -v g="$growth" 'BEGIN {exit !(g > 5)}' && problems+="memory grew by $growth %; "
+  fi
+  return 0
+}
+
 soak_report() {
   local status=$1 scenes games puzzles problems
   # Counted anywhere in a line: some log lines lack their line break.
@@ -254,23 +298,10 @@ soak_report() {
     "($puzzle_tries aimed at in the puzzle room), $saves saves written"
   echo "soak.sh: resident memory (seconds, program start, kB):"
   sed 's/^/  /' "$rss_file"
-  # Memory is compared from ten minutes on, or from half of a shorter run:
-  # the first game and scenes load what stays.
-  local settle=$((minutes * 30)) first last growth
-  [ "$settle" -le 600 ] || settle=600
-  # The program run with the most samples past its own first $settle s.
-  read -r first last < <(awk -v s="$settle" '
-    !($2 in begun) { begun[$2] = $1 }
-    $1 - begun[$2] >= s { if (!count[$2]++) from[$2] = $3; to[$2] = $3 }
-    END { for (r in count) if (count[r] > best) { best = count[r]; f = from[r]; t = to[r] }
-          print f, t }' "$rss_file") || true
+  echo "soak.sh: resident memory 3 s after entering a scene (seconds, program start, kB, scene):"
+  sed 's/^/  /' "$entry_rss_file"
   problems=""
-  if [ -n "$first" ] && [ -n "$last" ] && [ "$first" -gt 0 ]; then
-    growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
-    echo "soak.sh: resident memory of the longest program run after its first $settle s:" \
-      "$first kB -> $last kB ($growth %)"
-    awk -v g="$growth" 'BEGIN {exit !(g > 5)}' && problems+="memory grew by $growth %; "
-  fi
+  memory_growth
   [ "$status" -eq 0 ] || problems+="exit status $status; "
   grep -a -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/stderr" &&
     problems+="sanitizer report in stderr; "
@@ -296,7 +327,9 @@ start_program() {
 events=0
 starts=0
 rss_file="$out/rss.txt"
+entry_rss_file="$out/rss-entries.txt"
 : >"$rss_file"
+: >"$entry_rss_file"
 start_program
 begin=$(date +%s)
 end=$((begin + minutes * 60))
@@ -325,6 +358,11 @@ while [ "$(date +%s)" -lt "$end" ]; do
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
     echo "$((now - begin)) $starts $rss" >>"$rss_file"
     next_sample=$((now + 30))
+  fi
+  if [ "$entry_sample_at" -gt 0 ] && [ "$now" -ge "$entry_sample_at" ]; then
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+    echo "$((now - begin)) $starts $rss $entry_scene" >>"$entry_rss_file"
+    entry_sample_at=0
   fi
   soak_random_action
   events=$((events + 1))

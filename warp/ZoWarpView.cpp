@@ -138,8 +138,13 @@ void ZoWarpView::SetDragging(bool on, const ZoWarpViewInput& input) {
         return;
     }
     timer.GetTimeSinceLastCall();
-    float vx = input.velocityX;
-    float vy = input.velocityY;
+    // A release near the press is a click and leaves the view still. The
+    // pointer's speed covers the last 50 ms, moves before the press
+    // included: without this, a click right after the pointer came in fast
+    // (or a backlog of events taken one a frame) would set the view gliding.
+    const bool click = IsClick(pressPosition, input.pointer);
+    float vx = click ? 0.0f : input.velocityX;
+    float vy = click ? 0.0f : input.velocityY;
     if (inverseLook) {
         vx = -vx;
         vy = -vy;

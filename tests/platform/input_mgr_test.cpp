@@ -34,16 +34,27 @@ class Listener {
 public:
     explicit Listener(std::vector<std::string>* log) : journal(log) {}
 
-    bool PointerDown(uint32_t index) { return Note("pointerDown", index, consumePress); }
-    bool PointerUp(uint32_t index) { return Note("pointerUp", index, false); }
+    bool PointerDown(uint32_t index) { return Note(Where("pointerDown"), index, consumePress); }
+    bool PointerUp(uint32_t index) { return Note(Where("pointerUp"), index, false); }
     bool PointerMove(uint32_t index) { return Note("pointerMove", index, true); }
     bool MouseDown() { return Note("mouseDown"); }
     bool MouseUp() { return Note("mouseUp"); }
     bool MouseMove() { return Note("mouseMove"); }
 
     bool consumePress = false;
+    // When set, presses and releases are journaled with the position.
+    ZoInputMgr* where = nullptr;
 
 private:
+    std::string Where(const char* what) const {
+        if (!where)
+            return what;
+        const ZoPoint2i at = where->Position(0);
+        return std::string(what) + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+    }
+    bool Note(const std::string& what, uint32_t index, bool answer) {
+        return Note(what.c_str(), index, answer);
+    }
     bool Note(const char* what, uint32_t index, bool answer) {
         journal->push_back(std::string(what) + " " + std::to_string(index));
         return answer;
@@ -174,6 +185,44 @@ TEST_F(InputMgrTest, FrameAfterAStallSkipsInputUntilTheNextFrame) {
     EXPECT_EQ(Frame(), (Events{"pointerDown 0", "mouseDown"}));
     window.Button(ZoMainWindowBase::LEFT_BUTTON, false);
     EXPECT_EQ(Frame(299), (Events{"pointerUp 0", "mouseUp"}));
+}
+
+// One message per frame: the messages of a stalled frame are read before
+// the manager sees them, so only the order they were recorded in tells
+// where each button change happened.
+TEST_F(InputMgrTest, ButtonMessagesOfAStalledFrameAreReplayedInOrderAndPlace) {
+    listener.where = input.get();
+    // A click whose press and release both came during the stall.
+    window.Move(100, 100);
+    Frame();
+    window.Button(ZoMainWindowBase::LEFT_BUTTON, true);
+    window.Button(ZoMainWindowBase::LEFT_BUTTON, false);
+    EXPECT_EQ(Frame(350), Events{});
+    EXPECT_EQ(Frame(), (Events{"pointerDown at 100,500 0", "mouseDown", "pointerUp at 100,500 0",
+                               "mouseUp"}));
+    EXPECT_FALSE(input->Pointer(0)->down);
+    EXPECT_EQ(Frame(), Events{});
+
+    // A drag released during the stall, then the pointer off elsewhere: the
+    // release ends the drag where it was, and the move after it is no drag.
+    window.Button(ZoMainWindowBase::LEFT_BUTTON, true);
+    Frame();
+    window.Move(140, 100);
+    Frame();
+    window.Button(ZoMainWindowBase::LEFT_BUTTON, false);
+    Frame(350);
+    window.Move(400, 300);
+    EXPECT_EQ(Frame(), (Events{"pointerUp at 140,500 0", "mouseUp", "pointerMove 0", "mouseMove"}));
+    EXPECT_EQ(input->PreviousPosition(0), (ZoPoint2i{400, 300}));
+
+    // A press during the stall, then a move: the press comes first, at its
+    // place, and the move drags.
+    window.Button(ZoMainWindowBase::LEFT_BUTTON, true);
+    Frame(350);
+    window.Move(420, 300);
+    EXPECT_EQ(Frame(),
+              (Events{"pointerDown at 400,300 0", "mouseDown", "pointerMove 0", "mouseMove"}));
+    EXPECT_EQ(input->PreviousPosition(0), (ZoPoint2i{400, 300}));
 }
 
 TEST_F(InputMgrTest, HoldIgnoresTheNextChangeOfState) {

@@ -87,7 +87,7 @@ TEST(WarpView, PointerAtTheCentreGivesNoSpeedAndNoNaN) {
 TEST(WarpView, ReleaseStartsInertiaThatAPressStops) {
     ZoWarpView view;
     view.SetDragging(true, Pointer(0, 0));
-    ZoWarpViewInput release = Pointer(10, 0, false);
+    ZoWarpViewInput release = Pointer(40, 0, false);
     release.velocityX = 400.0f;
     view.SetDragging(false, release);
     EXPECT_FLOAT_EQ(view.yawSpeed, 200.0f);
@@ -101,6 +101,26 @@ TEST(WarpView, ReleaseStartsInertiaThatAPressStops) {
     view.yawInertia.Update(view.yawInertia.StartTime() + 400.0);
     EXPECT_EQ(view.yawSpeed, 0.0f);
     EXPECT_FALSE(view.yawInertia.IsRunning());
+}
+
+// The pointer's speed at a release counts its moves of the last 50 ms,
+// also those made before the press: a click has to ignore it.
+TEST(WarpView, ClickReleaseLeavesTheViewStillWhateverThePointerSpeed) {
+    ZoWarpView view;
+    view.SetDragging(true, Pointer(100, 100));
+    ZoWarpViewInput release = Pointer(110, 105, false);
+    release.velocityX = -860.0f;
+    release.velocityY = 500.0f;
+    view.SetDragging(false, release);
+    EXPECT_EQ(view.yawSpeed, 0.0f);
+    EXPECT_EQ(view.pitchSpeed, 0.0f);
+    // Stopped by an update that finds the button up, the same.
+    view.SetDragging(true, Pointer(100, 100));
+    view.Step(release, 0.1);
+    EXPECT_FALSE(view.IsDragging());
+    view.Step(release, 0.1);
+    EXPECT_EQ(view.yaw, 0.0f);
+    EXPECT_EQ(view.pitch, 0.0f);
 }
 
 TEST(WarpView, CameraLooksAtTheFacesTheAnglesName) {

@@ -88,8 +88,7 @@ pos_tower_lamp="400 280"     # yaw 270: the glass of the great lamp
 # Turns the view by `degrees` (positive: to the left, west of north) with
 # drags of the scene along the middle of the window, 90 degrees at most each,
 # in steps of 20 pixels. The pointer rests before the release so that the
-# view keeps no speed. (The one-move drag of walk.sh left the view a few
-# degrees off here now and then on a quiet machine; the cause is not known.)
+# view keeps no speed.
 story_turn() {
   local left=$(( $1 * 10 / 3 )) step from to x
   while [ "$left" -ne 0 ]; do
@@ -115,9 +114,8 @@ story_turn() {
 }
 
 # Waits after a click that makes a story save. Writing the save may stall a
-# frame, and the program takes no input in the frame after a stall of 300
-# ms or more: the release of a click still being repeated could then reach
-# it together with the pointer's next move, and drag the view along.
+# few frames, and the program takes one event a frame: the walk's next drag
+# starts once it has caught up.
 story_settle() {
   sleep 2
 }
@@ -402,9 +400,8 @@ story_chapel_cabinet_bell() {
 
 # In a scene -> the same, entered afresh: back to the main menu (the game
 # saves, save.xml gets `line`) and "Continue", which sets the scene's view
-# as on entering it. The play-through takes this way out of the chapel
-# after the bell: its view is now and then found turned there by a few
-# degrees, a cause not found yet, which would make the next hotspot missed.
+# as on entering it. The play-through saves and continues this way in the
+# chapel after the bell, in the middle of the story.
 story_save_and_continue() {
   local scene=$1 line=$2 before
   before=$(log_count "[demo] entered $scene")
