@@ -151,8 +151,9 @@ toggle_full_screen() {
 # memory is sampled a few seconds later.
 follow_scene() {
   local entered last all
-  entered=$( (grep -a -o "\[demo\] entered Warp_0025" "$log" || true) | wc -l)
-  all=$( (grep -a -o "\[demo\] entered Warp_00[0-9][0-9]" "$log" || true) | tee "$work/entries" | wc -l)
+  (grep -a -o "\[demo\] entered Warp_00[0-9][0-9]" "$log" || true) >"$work/entries"
+  all=$(wc -l <"$work/entries")
+  entered=$(grep -c -F "[demo] entered Warp_0025" "$work/entries" || true)
   last=$(tail -n1 "$work/entries")
   in_room=0
   [ "$last" = "[demo] entered Warp_0025" ] && in_room=1
@@ -258,24 +259,26 @@ unexpected_log_lines() {
 # first and the last sample taken just after entering the same scene, for
 # the scene entered most often. Without two such samples, the first and
 # last of the periodic samples of the longest run are compared instead.
+# The first and last sample ("first last scene") in `samples` past the
+# settling time of their program run, whose start `periodic` gives, for the
+# run and scene with the most such samples, when they are at least `least`.
+first_and_last_sample() {
+  awk -v s="$settle" -v least="$3" '
+    NR == FNR { if (!($2 in begun)) begun[$2] = $1; next }
+    ($2 in begun) && $1 - begun[$2] >= s { k = $2 " " $4; if (!count[k]++) from[k] = $3; to[k] = $3 }
+    END { for (k in count) if (count[k] > best) { best = count[k]; f = from[k]; t = to[k]; n = k }
+          if (best >= least) { split(n, part, " "); print f, t, part[2] } }' "$1" "$2"
+}
+
 memory_growth() {
   local settle=$((minutes * 30)) first="" last="" scene="" growth what
   [ "$settle" -le 600 ] || settle=600
   what="just after entering"
-  read -r first last scene < <(awk -v s="$settle" '
-    NR == FNR { if (!($2 in begun)) begun[$2] = $1; next }
-    ($2 in begun) && $1 - begun[$2] >= s { k = $2 " " $4; if (!count[k]++) from[k] = $3; to[k] = $3 }
-    END { for (k in count) if (count[k] > best) { best = count[k]; f = from[k]; t = to[k]; n = k }
-          if (best >= 2) { split(n, part, " "); print f, t, part[2] } }' "$rss_file" "$entry_rss_file") ||
-    true
+  read -r first last scene < <(first_and_last_sample "$rss_file" "$entry_rss_file" 2) || true
   if [ -z "$first" ]; then
     what="periodically in"
     scene="the longest program run"
-    read -r first last < <(awk -v s="$settle" '
-      !($2 in begun) { begun[$2] = $1 }
-      $1 - begun[$2] >= s { if (!count[$2]++) from[$2] = $3; to[$2] = $3 }
-      END { for (r in count) if (count[r] > best) { best = count[r]; f = from[r]; t = to[r] }
-            print f, t }' "$rss_file") || true
+    read -r first last < <(first_and_last_sample "$rss_file" "$rss_file" 1) || true
   fi
   if [ -n "$first" ] && [ -n "$last" ] && [ "$first" -gt 0 ]; then
     growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
@@ -317,6 +320,11 @@ soak_report() {
   echo "soak.sh: passed"
 }
 
+# The program's resident memory in kB (0 once it is gone).
+resident_kb() {
+  awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0
+}
+
 start_program() {
   (cd "$work" && exec ./game/zorvane) >"$work/stdout" 2>>"$work/stderr" &
   pid=$!
@@ -355,13 +363,11 @@ while [ "$(date +%s)" -lt "$end" ]; do
   fi
   now=$(date +%s)
   if [ "$now" -ge "$next_sample" ]; then
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-    echo "$((now - begin)) $starts $rss" >>"$rss_file"
+    echo "$((now - begin)) $starts $(resident_kb)" >>"$rss_file"
     next_sample=$((now + 30))
   fi
   if [ "$entry_sample_at" -gt 0 ] && [ "$now" -ge "$entry_sample_at" ]; then
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-    echo "$((now - begin)) $starts $rss $entry_scene" >>"$entry_rss_file"
+    echo "$((now - begin)) $starts $(resident_kb) $entry_scene" >>"$entry_rss_file"
     entry_sample_at=0
   fi
   soak_random_action
