@@ -59,6 +59,7 @@ public:
     void RestoreGrid(const TiXmlElement& element);
 
     ZoString Name(const ZoString& id) const { return texts.Name(id); }
+    using ZoLayout::Name; // the layout's own name stays callable
 
     // A second click on an object within a quarter of a second.
     ZoCallbackList0 onDoubleClick;

@@ -21,6 +21,7 @@ public:
     void TurnHalf(Half half, int step);
     // The halves of the variant: live while awake, remembered otherwise.
     int Position(int v, Half half) const;
+    using XmlPuzzle::Position; // the 3D object's place stays callable
     void ResetKeptState() override;
 
 private:

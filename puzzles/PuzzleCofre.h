@@ -16,6 +16,7 @@ public:
     // Opens the chest when every wheel is at its target.
     void Check();
     int Position(Wheel wheel) const { return wheels[wheel]; }
+    using XmlPuzzle::Position; // the 3D object's place stays callable
     void ResetKeptState() override;
 
 private:

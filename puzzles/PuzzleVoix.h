@@ -16,6 +16,7 @@ public:
     // Sends the answer and closes.
     void Speak();
     int Position(Lever lever) const { return levers[lever]; }
+    using XmlPuzzle::Position; // the 3D object's place stays callable
     void ResetKeptState() override;
 
 private:
