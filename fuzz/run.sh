@@ -11,7 +11,9 @@
 # land in <build>/fuzz-artifacts/. The inputs that once broke a reader are
 # kept in fuzz/regressions/<target>/ and start every run of their target.
 # A summary line per target ends the run: executions, corpus size, coverage
-# (cov: code edges, ft: features) and the findings of this run.
+# (cov: code edges, ft: features) and the findings of this run: crashes,
+# leaks, timeouts and out-of-memory inputs. Slow units (over 10 s, which a
+# stalled machine also produces) are counted apart, for a look by hand.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZO_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -42,6 +44,14 @@ mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 summary=""
+# What libFuzzer has written for a target so far: its findings, its slow units.
+count_findings() {
+  find "$build/fuzz-artifacts" -maxdepth 1 \( -name "$1-crash-*" -o -name "$1-leak-*" \
+    -o -name "$1-timeout-*" -o -name "$1-oom-*" \) | wc -l
+}
+count_slow_units() {
+  find "$build/fuzz-artifacts" -maxdepth 1 -name "$1-slow-unit-*" | wc -l
+}
 for target in $targets; do
   binary=$(find "$build" -type f -name "$target" -perm -u+x | head -n1)
   corpus="$build/fuzz-corpus/$target"
@@ -50,7 +60,8 @@ for target in $targets; do
   folders=("$corpus")
   [ -d "$seeds/$target" ] && folders+=("$seeds/$target")
   [ -d "$root/fuzz/regressions/$target" ] && folders+=("$root/fuzz/regressions/$target")
-  before=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
+  findings_before=$(count_findings "$target")
+  slow_before=$(count_slow_units "$target")
   set +e
   "$binary" "${folders[@]}" -max_total_time="$seconds" \
     -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \
@@ -62,9 +73,11 @@ for target in $targets; do
   last=$(grep -a -E '^#[0-9]+.* cov: ' "$log" | tail -n1)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
-  after=$(find "$build/fuzz-artifacts" -maxdepth 1 -name "$target-*" | wc -l)
+  findings=$(($(count_findings "$target") - findings_before))
+  slow=$(($(count_slow_units "$target") - slow_before))
   line="$target: exit $status, ${runs:-?} runs, corpus $(ls "$corpus" | wc -l) files,"
-  line+=" cov ${cov:-?} ft ${ft:-?}, $((after - before)) findings"
+  line+=" cov ${cov:-?} ft ${ft:-?}, $findings findings"
+  if [ "$slow" -gt 0 ]; then line+=" ($slow slow units)"; fi
   echo "$line"
   summary+="$line"$'\n'
 done
