@@ -252,6 +252,19 @@ unexpected_log_lines() {
     grep -a -v -E 'La fonction : "On[A-Za-z]+" n'"'"'existe pas\.' || true
 }
 
+# The first and last sample ("first last scene") in `samples` taken `settle`
+# seconds or more after their program run began (the periodic samples give
+# each run's start), for the run and scene with the most such samples, when
+# they are at least `least`.
+first_and_last_sample() {
+  local periodic=$1 samples=$2 settle=$3 least=$4
+  awk -v s="$settle" -v least="$least" '
+    NR == FNR { if (!($2 in begun)) begun[$2] = $1; next }
+    ($2 in begun) && $1 - begun[$2] >= s { k = $2 " " $4; if (!count[k]++) from[k] = $3; to[k] = $3 }
+    END { for (k in count) if (count[k] > best) { best = count[k]; f = from[k]; t = to[k]; n = k }
+          if (best >= least) { split(n, part, " "); print f, t, part[2] } }' "$periodic" "$samples"
+}
+
 # Memory is compared from ten minutes on, or from half of a shorter run:
 # the first game and scenes load what stays. What the program holds
 # depends on where the player is (a menu holds less than a scene and its
@@ -259,26 +272,15 @@ unexpected_log_lines() {
 # first and the last sample taken just after entering the same scene, for
 # the scene entered most often. Without two such samples, the first and
 # last of the periodic samples of the longest run are compared instead.
-# The first and last sample ("first last scene") in `samples` past the
-# settling time of their program run, whose start `periodic` gives, for the
-# run and scene with the most such samples, when they are at least `least`.
-first_and_last_sample() {
-  awk -v s="$settle" -v least="$3" '
-    NR == FNR { if (!($2 in begun)) begun[$2] = $1; next }
-    ($2 in begun) && $1 - begun[$2] >= s { k = $2 " " $4; if (!count[k]++) from[k] = $3; to[k] = $3 }
-    END { for (k in count) if (count[k] > best) { best = count[k]; f = from[k]; t = to[k]; n = k }
-          if (best >= least) { split(n, part, " "); print f, t, part[2] } }' "$1" "$2"
-}
-
 memory_growth() {
   local settle=$((minutes * 30)) first="" last="" scene="" growth what
   [ "$settle" -le 600 ] || settle=600
   what="just after entering"
-  read -r first last scene < <(first_and_last_sample "$rss_file" "$entry_rss_file" 2) || true
+  read -r first last scene < <(first_and_last_sample "$rss_file" "$entry_rss_file" "$settle" 2) || true
   if [ -z "$first" ]; then
     what="periodically in"
     scene="the longest program run"
-    read -r first last < <(first_and_last_sample "$rss_file" "$rss_file" 1) || true
+    read -r first last < <(first_and_last_sample "$rss_file" "$rss_file" "$settle" 1) || true
   fi
   if [ -n "$first" ] && [ -n "$last" ] && [ "$first" -gt 0 ]; then
     growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
